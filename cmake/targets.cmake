@@ -1,0 +1,45 @@
+# The system headers that nearly every source needs, compiled once for all targets.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common_headers.cpp CONTENT "")
+add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/common_headers.cpp)
+target_link_libraries(common_headers PRIVATE fmt::fmt)
+target_precompile_headers(common_headers PRIVATE
+    <algorithm> <array> <atomic> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
+    <optional> <set> <span> <stdexcept> <string> <thread> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+
+set(LAYER_RULES ${PROJECT_BINARY_DIR}/layer_rules.cmake)
+file(WRITE ${LAYER_RULES} "")
+
+# add_layer(FOLDER [EXCEPT subfolder...] [USES layer...] [LINKS library...])
+# The target is named after the folder, with underscores. The "layers" test holds its includes to what it USES.
+function(add_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCEPT;USES;LINKS")
+    string(REPLACE "/" "_" name ${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(subfolder IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${subfolder}/")
+    endforeach()
+
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/common_headers.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_USES} fmt::fmt PRIVATE ${arg_LINKS})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+
+    set(visible ${folder})
+    foreach(used IN LISTS arg_USES)
+        get_target_property(inherited ${used} VISIBLE_FOLDERS)
+        list(APPEND visible ${inherited})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_target_properties(${name} PROPERTIES VISIBLE_FOLDERS "${visible}")
+    file(APPEND ${LAYER_RULES} "list(APPEND layers ${folder})\nset(visible_${name} ${visible})\n")
+endfunction()
+
+add_custom_target(programs)
+
+# add_program(NAME SOURCE layer...)
+function(add_program name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(programs ${name})
+endfunction()

@@ -1,0 +1,7 @@
+#include "engine/core/event.h"
+
+namespace Engine {
+
+template class Event<>;
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file input and output. Failures throw `std::system_error`, naming the file.
+namespace Engine::Files {
+
+/// Nothing when the file does not exist.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so that a failed write leaves the old content. Only its owner can read it.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+/// Where the programs keep their data unless told otherwise.
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace Engine::Files

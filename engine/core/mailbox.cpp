@@ -1,0 +1,21 @@
+#include "engine/core/mailbox.h"
+
+#include "engine/core/log.h"
+
+namespace Engine {
+
+void Mailbox::Post(Action action) {
+    const std::lock_guard lock(_mutex);
+    _posted.push_back(std::move(action));
+}
+
+void Mailbox::Deliver() {
+    {
+        const std::lock_guard lock(_mutex);
+        _posted.swap(_delivering);
+    }
+    for (const Action& action : _delivering) Log::Guarded(action);
+    _delivering.clear();
+}
+
+}  // namespace Engine

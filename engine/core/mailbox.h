@@ -1,0 +1,25 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+
+namespace Engine {
+
+/// Carries work from any thread to a world's main thread. Shared, so that a late sender may outlive the world.
+class Mailbox {
+public:
+    /// `action` runs at the start of the next frame, or never if the world ends first.
+    void Post(Action action);
+
+    /// Main thread only.
+    void Deliver();
+
+private:
+    std::mutex _mutex;
+    std::vector<Action> _posted;
+    std::vector<Action> _delivering;
+};
+
+}  // namespace Engine

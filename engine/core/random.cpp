@@ -1,0 +1,43 @@
+#include "engine/core/random.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+
+namespace Engine::Random {
+namespace {
+
+struct Generator {
+    std::mt19937_64 bits{World::Current().Options().randomSeed};
+};
+
+}  // namespace
+
+float Value() {
+    return static_cast<float>(WorldState<Generator>().bits() >> 40) / 0xFFFFFF;
+}
+
+float Range(float min, float max) {
+    return Lerp(min, max, Value());
+}
+
+int Range(int first, int end) {
+    return end <= first ? first : std::uniform_int_distribution(first, end - 1)(WorldState<Generator>().bits);
+}
+
+Vec3 InsideUnitSphere() {
+    for (;;) {
+        const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (LengthSquared(point) <= 1) return point;
+    }
+}
+
+std::string Guid() {
+    std::random_device device;
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", device(), device() & 0xFFFF, device() & 0xFFF,
+                       0x8000 | (device() & 0x3FFF), device() & 0xFFFF, device());
+}
+
+}  // namespace Engine::Random
