@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/world.h"
+#include "engine/desktop/renderer.h"
+#include "engine/desktop/window.h"
+
+namespace Engine::Desktop {
+
+/// Runs a world in a window, in real time.
+class Host : public Tracked {
+public:
+    Host(World& world, const std::string& title, glm::ivec2 size);
+
+    /// Returns when the application is asked to quit.
+    void Run();
+
+private:
+    void Draw();
+    void ApplyRequests();
+
+    World& _world;
+    Window _window;
+    Renderer _renderer;
+};
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,65 @@
+#include "engine/desktop/window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace Engine::Desktop {
+
+Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
+    const auto fail = [this](const char* advice) {
+        const std::string message = fmt::format("{} ({})", advice, SDL_GetError());
+        Close();
+        throw std::runtime_error(message);
+    };
+
+    if (mode == Mode::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::OffScreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    constexpr const char* noDisplay = "No display to open a window on: start the game from a desktop, or set DISPLAY";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(noDisplay);
+
+    // With no display SDL falls back to drawing into nothing, which nobody wants unless they asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_SetError("no video driver reaches a screen");
+        fail(noDisplay);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) fail("OpenGL ES 3.0 is not available: install your graphics driver or libgl1-mesa-dri");
+    SDL_SetWindowMinimumSize(_window, 320, 180);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    Close();
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::Present() const {
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+}  // namespace Engine::Desktop

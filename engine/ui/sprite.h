@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace Engine::Ui {
+
+/// A picture, by its file: as cheap to copy and compare as a pointer, and possibly empty.
+///
+/// An SVG's `width` and `height` are its size in canvas units. With `data-slice="N"` on its root, a border of N units
+/// keeps its size when the picture is stretched.
+class Sprite {
+public:
+    Sprite() = default;
+    /// "icons/icon-aim" is content/sprites/icons/icon-aim.svg.
+    explicit Sprite(std::string_view name);
+    /// An SVG or PNG anywhere. The file is not opened until it is drawn or measured.
+    static Sprite FromFile(const std::filesystem::path& file);
+
+    const std::filesystem::path& File() const;
+    /// Zero, with an error in the log, when the file cannot be read.
+    Vec2 Size() const;
+    float Border() const;
+
+    explicit operator bool() const { return _source != nullptr; }
+    auto operator<=>(const Sprite&) const = default;
+
+private:
+    struct Source;
+    const Source& Measured() const;
+
+    Source* _source = nullptr;
+};
+
+}  // namespace Engine::Ui
