@@ -1,11 +1,23 @@
-# The system headers that nearly every source needs, compiled once for all targets.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common_headers.cpp CONTENT "")
-add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/common_headers.cpp)
-target_link_libraries(common_headers PRIVATE fmt::fmt)
-target_precompile_headers(common_headers PRIVATE
-    <algorithm> <array> <atomic> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <set> <span> <stdexcept> <string> <thread> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h>)
+
+# add_precompiled_headers(NAME library header...): a target for others to REUSE_FROM.
+# No two builds of a precompiled header are alike, so ccache is given a checksum of the headers' text in its place.
+function(add_precompiled_headers name library)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/common_headers.cpp)
+    target_link_libraries(${name} PRIVATE fmt::fmt ${library})
+    list(TRANSFORM ARGN REPLACE ".+" "<\\0>" OUTPUT_VARIABLE headers)
+    target_precompile_headers(${name} PRIVATE ${headers})
+
+    list(TRANSFORM ARGN PREPEND "-include" OUTPUT_VARIABLE includes)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -E -P ${includes} -x c++ /dev/null OUTPUT_VARIABLE text)
+    string(SHA256 checksum "${text}")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum ${checksum})
+endfunction()
+
+set(COMMON_HEADERS
+    algorithm array atomic chrono coroutine deque filesystem functional map memory mutex optional set span stdexcept
+    string thread unordered_map variant vector fmt/format.h glm/glm.hpp glm/gtc/quaternion.hpp tsl/ordered_map.h)
+add_precompiled_headers(common_headers "" ${COMMON_HEADERS})
 
 set(LAYER_RULES ${PROJECT_BINARY_DIR}/layer_rules.cmake)
 file(WRITE ${LAYER_RULES} "")
