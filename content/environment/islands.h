@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "engine/graphics/mesh.h"
+
+namespace Aerovant::Content {
+
+struct IslandShape {
+    float radius = 500;  ///< no land lies further from the middle
+    float height = 250;  ///< of the summit
+    int seed = 0;
+
+    auto operator<=>(const IslandShape&) const = default;
+};
+
+/// An island with beaches and shallows, for an object at sea level. Returns the land, in the object's own space.
+SharedMesh BuildIsland(Object& root, IslandShape shape);
+
+}  // namespace Aerovant::Content

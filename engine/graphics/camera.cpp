@@ -1,0 +1,49 @@
+#include "engine/graphics/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/application.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+
+std::vector<const Camera*> Camera::Stack() {
+    std::vector<const Camera*> stack(AllLive().begin(), AllLive().end());
+    std::ranges::stable_sort(stack, {}, &Camera::depth);
+    stack.erase(stack.begin(), Main() ? std::ranges::find(stack, Main()) : stack.begin());
+    return stack;
+}
+
+const Camera* Camera::Main() {
+    const Camera* main = nullptr;
+    for (const Camera* camera : AllLive()) {
+        if (camera->background != Background::Keep && (!main || camera->depth >= main->depth)) main = camera;
+    }
+    return main;
+}
+
+Mat4 Camera::ViewMatrix() const {
+    if (_explicitView) return *_explicitView;
+    const Transform pose = Owner().DrawnTransform();
+    return glm::scale(Mat4(1), {1, 1, -1}) * glm::translate(glm::mat4_cast(Inverse(pose.rotation)), -pose.position);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const Vec2 screen = Application::Get().screenSize;
+    return glm::perspectiveRH_NO(Radians(fieldOfView), screen.x / screen.y, nearClip, farClip);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    const Vec4 clip = ProjectionMatrix() * (ViewMatrix() * Vec4(point, 1));
+    const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
+    return {(fromCenter + 1.f) / 2.f * Application::Get().screenSize, clip.w};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    const Mat4 projection = ProjectionMatrix(), toWorld = glm::inverse(ViewMatrix());
+    const Vec2 fromCenter = point / Application::Get().screenSize * 2.f - 1.f;
+    const Vec3 ahead(fromCenter.x / projection[0][0], fromCenter.y / projection[1][1], -1);
+    return {toWorld * Vec4(ahead * nearClip, 1), Normalized(Vec3(toWorld * Vec4(ahead, 0)))};
+}
+
+}  // namespace Engine
