@@ -47,6 +47,21 @@ function(add_layer folder)
     file(APPEND ${LAYER_RULES} "list(APPEND layers ${folder})\nset(visible_${name} ${visible})\n")
 endfunction()
 
+# add_schemas(FOLDER): compiles the layer's .proto files into it. FOLDER/name.proto is included as "FOLDER/name.pb.h".
+function(add_schemas folder)
+    string(REPLACE "/" "_" name ${folder})
+    set(generated ${PROJECT_BINARY_DIR}/generated)
+    file(MAKE_DIRECTORY ${generated})
+    file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.proto)
+    list(TRANSFORM schemas REPLACE "(.*)proto$" "${generated}/\\1pb.cc" OUTPUT_VARIABLE sources)
+    list(TRANSFORM schemas REPLACE "(.*)proto$" "${generated}/\\1pb.h" OUTPUT_VARIABLE headers)
+    add_custom_command(OUTPUT ${sources} ${headers} DEPENDS ${schemas} COMMENT "Compiling the schemas of ${folder}"
+        COMMAND protobuf::protoc --cpp_out=${generated} ${schemas} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    target_sources(${name} PRIVATE ${sources})
+    target_include_directories(${name} PUBLIC ${generated})
+    target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
+endfunction()
+
 add_custom_target(programs)
 
 # add_program(NAME SOURCE layer...)

@@ -43,6 +43,10 @@ bool IsNull(const Value& json) {
     return json.is_null();
 }
 
+bool IsText(const Value& json) {
+    return json.is_string();
+}
+
 const Value* FindMember(const Value& json, std::string_view name) {
     Expect(json.is_object(), "an object", json);
     const auto found = json.find(std::string(name));

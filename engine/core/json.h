@@ -37,6 +37,7 @@ void WithParsed(std::string_view text, const std::function<void(const Value&)>& 
 std::string Compose(const std::function<void(Value&)>& fill);
 
 bool IsNull(const Value& json);
+bool IsText(const Value& json);
 /// Null when the member is missing. Throws unless `json` is an object.
 const Value* FindMember(const Value& json, std::string_view name);
 void ForEachMember(const Value& json, const std::function<void(const std::string&, const Value&)>& visit);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "metagame/protos/encoding.h"
+#include "metagame/velora/queue_dispatcher.h"
+#include "metagame/velora/types.h"
+
+namespace Velora {
+
+/// Names a client of the game-server library. Zero names none.
+using Handle = uint64_t;
+
+/// What `VeloraClient` needs of the game-server library. Time-outs are in seconds.
+class IVeloraBinding {
+public:
+    virtual ~IVeloraBinding() = default;
+
+    /// Where the reports of clients that are created from now on run.
+    virtual void SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) = 0;
+    /// `listener` is told nothing after `Dispose`.
+    virtual Handle CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
+                                IVeloraListener& listener) = 0;
+    virtual void Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) = 0;
+    virtual void Disconnect(Handle client) = 0;
+    virtual void SetCertificateName(const std::string& name) = 0;
+    virtual void Request(Handle client, const std::string& route, std::string msg, uint32_t reqtId, int timeout) = 0;
+    virtual VeloraClientState State(Handle client) const = 0;
+    virtual void Dispose(Handle client) = 0;
+    virtual protos::SerializationFormat ClientSerializer(Handle client) const = 0;
+};
+
+/// Binds the game-server library of `platform/game_server`, and turns its callbacks into calls on listeners.
+class VeloraBinding final : public IVeloraBinding {
+public:
+    static void SetLogLevel(VeloraLogLevel level);
+
+    void SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) override;
+    Handle CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
+                        IVeloraListener& listener) override;
+    void Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) override;
+    void Disconnect(Handle client) override;
+    void SetCertificateName(const std::string& name) override;
+    void Request(Handle client, const std::string& route, std::string msg, uint32_t reqtId, int timeout) override;
+    VeloraClientState State(Handle client) const override;
+    void Dispose(Handle client) override;
+    protos::SerializationFormat ClientSerializer(Handle client) const override;
+
+private:
+    std::shared_ptr<IVeloraQueueDispatcher> _queueDispatcher = std::make_shared<NullVeloraQueueDispatcher>();
+};
+
+}  // namespace Velora
