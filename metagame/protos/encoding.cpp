@@ -143,9 +143,10 @@ void Decode(std::string_view bytes, SerializationFormat format, Message& message
     if (format != SerializationFormat::Protobuf && format != SerializationFormat::Json) FailUndefinedFormat();
     // The library's own messages may quote the bytes, which may hold a secret.
     const google::protobuf::LogSilencer silence;
-    const bool isDecoded = format == SerializationFormat::Protobuf
-                               ? message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))
-                               : google::protobuf::util::JsonStringToMessage({bytes.data(), bytes.size()}, &message).ok();
+    const bool isDecoded =
+        format == SerializationFormat::Protobuf
+            ? message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))
+            : google::protobuf::util::JsonStringToMessage({bytes.data(), bytes.size()}, &message).ok();
     if (!isDecoded) throw DecodeError("Malformed " + message.GetTypeName());
 }
 

@@ -185,7 +185,8 @@ void VeloraBinding::Request(Handle client, const std::string& route, std::string
     const Result result = RequireClient(client)->Request(route, std::move(msg), reqtId, timeout);
     if (result == Result::Ok) return;
     Trace("request - failed to perform request {}", NameOf(result));
-    StaticVeloraBinding::Get().FindListener(client)->OnRequestError(reqtId, {InternalErrorCode, "Failed to send request"});
+    StaticVeloraBinding::Get().FindListener(client)->OnRequestError(reqtId,
+                                                                    {InternalErrorCode, "Failed to send request"});
 }
 
 VeloraClientState VeloraBinding::State(Handle client) const {

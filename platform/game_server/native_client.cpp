@@ -1,6 +1,5 @@
 #include "platform/game_server/native_client.h"
 
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -83,10 +82,10 @@ private:
 
     bool IsUnderWay() const { return _state == ClientState::Connecting || _state == ClientState::Connected; }
 
-    template <class Handler>
+    template <class... Results, class Handler>
     auto WhileCurrent(Handler handler) {
-        return [this, link = _link, handler](auto&&... args) {
-            if (link == _link) handler(args...);
+        return [this, link = _link, handler](std::error_code error, const Results&... results) {
+            if (link == _link) handler(error, results...);
         };
     }
 
@@ -97,18 +96,19 @@ private:
             if (!_link->isWelcomed) End(ClientEvent::ConnectFailed, "Connect failed", "The server did not answer");
         }));
 
-        const auto connected = WhileCurrent([this, handshake](std::error_code error, const tcp::endpoint&) {
-            if (error) return End(ClientEvent::ConnectError, "Connect error", error.message());
-            _link->channel = FrameChannel::Open(
-                std::move(_link->socket), MaxServerFrameSize,
-                {std::bind_front(&Worker::OnFrame, this), std::bind_front(&Worker::OnLost, this)});
-            _link->channel->Send({.kind = FrameKind::Handshake, .body = handshake});
-        });
+        const auto connected =
+            WhileCurrent<tcp::endpoint>([this, handshake](std::error_code error, const tcp::endpoint&) {
+                if (error) return End(ClientEvent::ConnectError, "Connect error", error.message());
+                _link->channel = FrameChannel::Open(
+                    std::move(_link->socket), MaxServerFrameSize,
+                    {std::bind_front(&Worker::OnFrame, this), std::bind_front(&Worker::OnLost, this)});
+                _link->channel->Send({.kind = FrameKind::Handshake, .body = handshake});
+            });
         const auto resolved = [this, connected](std::error_code error, const tcp::resolver::results_type& endpoints) {
             if (error) return End(ClientEvent::ConnectError, "Unknown host", error.message());
             asio::async_connect(_link->socket, endpoints, connected);
         };
-        _link->resolver.async_resolve(host, std::to_string(port), WhileCurrent(resolved));
+        _link->resolver.async_resolve(host, std::to_string(port), WhileCurrent<tcp::resolver::results_type>(resolved));
     }
 
     void OnFrame(const Frame& frame) {
