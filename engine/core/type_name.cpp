@@ -8,11 +8,15 @@
 namespace Engine {
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
+    const std::string name = QualifiedTypeName(type);
     const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::string QualifiedTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    return demangled ? demangled.get() : type.name();
 }
 
 }  // namespace Engine

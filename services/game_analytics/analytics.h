@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "services/core/parameters.h"
+
+namespace protos {
+class MatchFoundResponse;
+}
+
+namespace Aerovant::DataRetrieval {
+}
