@@ -81,8 +81,9 @@ TlsIdentity IssueCertificate(const std::string& commonName, const TlsIdentity* i
     if (!X509_sign(certificate, issuer ? issuerKey.get() : key.get(), EVP_sha256())) {
         throw std::runtime_error("Cannot sign a certificate");
     }
-    return {Written([&](BIO* out) { PEM_write_bio_X509(out, certificate); }),
-            Written([&](BIO* out) { PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); })};
+    return {Written([&](BIO* out) { PEM_write_bio_X509(out, certificate); }), Written([&](BIO* out) {
+                PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+            })};
 }
 
 }  // namespace Platform

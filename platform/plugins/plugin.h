@@ -90,7 +90,16 @@ protected:
 enum class RuntimePlatform { Editor, Android, Ios };
 
 /// The bridge classes by which the modules find their plug-ins.
-enum class PluginClass { DeviceInfo, Analytics, InfoRetriever, Monitoring, Consent, Billing, RemoteConfig, Notifications };
+enum class PluginClass {
+    DeviceInfo,
+    Analytics,
+    InfoRetriever,
+    Monitoring,
+    Consent,
+    Billing,
+    RemoteConfig,
+    Notifications
+};
 
 /// A world's native plug-ins. It has none until they are installed, and the modules then skip every call.
 class Plugins {

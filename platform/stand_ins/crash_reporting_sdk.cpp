@@ -25,7 +25,8 @@ Engine::Task<CrashReportingSdk::DependencyStatus> CrashReportingSdk::CheckAndFix
     return Engine::RunInBackground([folder = Engine::Application::Get().DataFolder()] {
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
-        return access(folder.c_str(), W_OK) == 0 ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
+        return access(folder.c_str(), W_OK) == 0 ? DependencyStatus::Available
+                                                 : DependencyStatus::UnavailablePermission;
     });
 }
 

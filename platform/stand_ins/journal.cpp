@@ -16,7 +16,8 @@ Journal::Journal(std::string_view name) {
 
 void Journal::Append(std::string event, Fields fields) {
     if (_path.empty()) return;
-    const std::string line = Engine::Json::ToText(Entry{std::time(nullptr), std::move(event), std::move(fields)}) + '\n';
+    const std::string line =
+        Engine::Json::ToText(Entry{std::time(nullptr), std::move(event), std::move(fields)}) + '\n';
     if (line.size() > MaxFileSize) return;
 
     const std::lock_guard lock(_mutex);

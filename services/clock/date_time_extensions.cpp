@@ -111,8 +111,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
 std::string ToConstantText(TimeSpan span) {
     const TimeSpan length = chrono::abs(span);
     const auto days = chrono::floor<chrono::days>(length);
-    return fmt::format("{}{}{}", span < TimeSpan() ? "-" : "", days.count() != 0 ? fmt::format("{}.", days.count()) : "",
-                       TimeOfDayText(length - days, false));
+    return fmt::format("{}{}{}", span < TimeSpan() ? "-" : "",
+                       days.count() != 0 ? fmt::format("{}.", days.count()) : "", TimeOfDayText(length - days, false));
 }
 
 std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
