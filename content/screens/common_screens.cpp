@@ -2,6 +2,7 @@
 
 #include "app/widgets/generic_popup_view.h"
 #include "app/widgets/loading_view_controller.h"
+#include "app/widgets/onboarding_info_view_controller.h"
 #include "app/widgets/quick_message_view_controller.h"
 #include "content/kit/kit.h"
 #include "content/kit/motion.h"
@@ -53,6 +54,28 @@ void BuildLoadingView(Object& root) {
          1.1f);
     root.Add<Views::Loading::LoadingView>().loadingText =
         AddLabel(root, "LoadingText", Place::Bottom(56, 80), "", Theme::Body.Colored(Theme::Mist));
+}
+
+void BuildOnboardingInfo(Object& root) {
+    MakeScreen(root, "OnboardingInfoView");
+    auto& view = root.Add<Views::Onboarding::OnboardingInfoView>();
+    view.backdrop = AddBackdrop(root);
+    view.backdrop->Owner().Require<Ui::Image>().color.a = 0.45f;
+
+    Object& panel = AddPanel(root, "Panel", Place::At(Anchor::Bottom, {0, 70}, {1500, 380}));
+    panel.Require<Ui::Rectangle>().isHitTarget = false;  // a tap anywhere turns the page
+    Object& portrait = AddPlate(panel, "Portrait", Place::Left(300, 40).Inset({0, 40})).Owner();
+    AddPicture(portrait, "Emblem", Place::Fill(24), "loading/emblem");
+
+    Object& page = AddNode(panel, "Page", Place::Fill({388, 40, 48, 40}));
+    view.titleText =
+        AddLabel(page, "Title", Place::Top(64), "", Theme::Title.Aligned(Anchor::Left).Colored(Theme::Ice));
+    view.messageText =
+        AddLabel(page, "Message", Place::Fill({0, 80, 300, 0}), "", Theme::Body.Wrapped().Aligned(Anchor::TopLeft));
+    view.nextButton = AddButton(page, "NextButton", Place::At(Anchor::BottomRight, {}, {260, Theme::ButtonHeight}),
+                                "NEXT", ButtonColor::Yellow)
+                          .button;
+    view.nextButtonCanvas = view.nextButton->Owner().Add<Ui::Group>();
 }
 
 void BuildQuickMessage(Object& root) {

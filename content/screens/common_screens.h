@@ -7,6 +7,7 @@ namespace Aerovant::Content {
 
 void BuildGenericPopup(Object& root);
 void BuildLoadingView(Object& root);
+void BuildOnboardingInfo(Object& root);
 void BuildQuickMessage(Object& root);
 
 }  // namespace Aerovant::Content

@@ -1,0 +1,48 @@
+#include "services/persistency/file_persistency.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "platform/base64.h"
+
+namespace Brakken::Persistency {
+
+void ReadJson(const JsonValue& json, Bytes& bytes) {
+    std::optional<std::string> decoded = Platform::Base64::Decode(Engine::Json::ReadText(json));
+    if (!decoded) throw Engine::Json::Error("Expected Base64 text in JSON");
+    bytes.data = std::move(*decoded);
+}
+
+void WriteJson(JsonValue& json, const Bytes& bytes) {
+    json = Platform::Base64::Encode(bytes.data);
+}
+
+void Json::JsonSerializer::DeserializeObject(std::string_view text, const Reader& read) const {
+    Engine::Json::WithParsed(text, read);
+}
+
+std::string Json::JsonSerializer::SerializeObject(const Writer& write) const {
+    JsonValue json;
+    write(json);
+    return json.dump(_settings.indentation, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+void FilePersistency::ReadFile(const std::optional<std::string>& name, const ISerializer::Reader& read) const {
+    if (const auto text = Engine::Files::Read(PathOf(name))) _serializer->DeserializeObject(*text, read);
+}
+
+void FilePersistency::WriteFile(const std::optional<std::string>& name, const ISerializer::Writer& write) const {
+    Engine::Files::WriteAtomically(PathOf(name), _serializer->SerializeObject(write));
+}
+
+std::filesystem::path FilePersistency::PathOf(const std::optional<std::string>& name) const {
+    if (!name) return _filepath;
+    const std::filesystem::path relative = *name;
+    if (name->empty() || name->find('\0') != name->npos || relative.is_absolute() ||
+        std::count(relative.begin(), relative.end(), "..")) {
+        throw std::invalid_argument("The name \"" + *name + "\" does not lie inside the base folder");
+    }
+    return _filepath / relative;
+}
+
+}  // namespace Brakken::Persistency
