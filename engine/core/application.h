@@ -37,6 +37,7 @@ public:
     Event<const std::string&> OpenUrl;
 
     Vec2 screenSize{1920, 1080};  ///< pixels; kept current by the host
+    float screenDpi = 0;          ///< 0 when unknown
     int targetFrameRate = 60;
     int qualityLevel = 5;  ///< 0 to 5
     bool screenMaySleep = true;

@@ -10,7 +10,7 @@ Input& Input::Get() {
 
 void Input::BeginFrame() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : _touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
+    for (Touch& touch : _touches) touch = {touch.finger, TouchPhase::Stationary, touch.position, {}, touch.pressure};
     _changed.reset();
     _typed.reset();
     _typedText.clear();
@@ -31,6 +31,7 @@ bool Input::Apply(const Touch& change) {
 
     touch->delta += change.position - touch->position;
     touch->position = change.position;
+    touch->pressure = change.pressure;
     touch->phase = change.IsOver() ? change.phase : TouchPhase::Moved;
     return true;
 }

@@ -45,6 +45,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     Vec2 delta;
+    float pressure = 1;  ///< 1 for an ordinary touch, and on a screen that cannot tell
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -69,7 +70,9 @@ public:
     /// Notches turned in this frame; positive is away from the user.
     float Wheel() const { return _wheel; }
 
-    void QueueTouch(int finger, TouchPhase phase, Vec2 position) { _queue.push_back(Touch{finger, phase, position}); }
+    void QueueTouch(int finger, TouchPhase phase, Vec2 position, float pressure = 1) {
+        _queue.push_back(Touch{finger, phase, position, {}, pressure});
+    }
     void QueueKey(Key key, bool isDown) { _queue.push_back(KeyChange{key, isDown}); }
     void QueueText(std::string text) { _queue.push_back(std::move(text)); }
     void QueueWheel(float notches) { _queue.push_back(notches); }

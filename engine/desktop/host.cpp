@@ -14,6 +14,7 @@ namespace Engine::Desktop {
 Host::Host(World& world, const std::string& title, glm::ivec2 size) : _world(world), _window(title, size) {
     Application& application = Application::Get();
     application.screenSize = _window.PixelSize();
+    application.screenDpi = _window.Dpi();
     application.OpenUrl.Add(this, [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
     });

@@ -49,7 +49,8 @@ void DeliverMouse(TouchPhase phase, int x, int y, const Window& window) {
 
 void DeliverFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger) {
     Input::Get().isTouchScreenInUse = true;
-    Input::Get().QueueTouch(static_cast<int>(finger.fingerId & 0xFFFF), phase, ScreenPoint({finger.x, finger.y}));
+    Input::Get().QueueTouch(static_cast<int>(finger.fingerId & 0xFFFF), phase, ScreenPoint({finger.x, finger.y}),
+                            finger.pressure);
 }
 
 void DeliverKey(const SDL_KeyboardEvent& event) {

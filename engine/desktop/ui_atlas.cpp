@@ -22,6 +22,14 @@ Bitmap Padded(const Bitmap& source) {
     return padded;
 }
 
+Bitmap Rasterized(Ui::Sprite sprite, glm::ivec2 size) {
+    if (!sprite.GetDrawing()) return Bitmap::Load(sprite.File(), size);
+    Bitmap bitmap;
+    bitmap.size = size;
+    bitmap.pixels = sprite.GetDrawing()(size);
+    return bitmap;
+}
+
 }  // namespace
 
 void UiAtlas::Trim() {
@@ -38,7 +46,7 @@ const UiAtlas::Region& UiAtlas::Find(Ui::Sprite sprite, float density) {
         Bitmap bitmap({1, 1});
         bitmap.At(0, 0) = glm::u8vec4(sprite ? 0 : 255);
         const Vec2 size = glm::max(glm::round(natural * std::exp2(step / DensitiesPerOctave)), 1.f);
-        if (sprite) Log::Guarded([&] { bitmap = Bitmap::Load(sprite.File(), size); });
+        if (sprite) Log::Guarded([&] { bitmap = Rasterized(sprite, size); });
         entry->second = Store(bitmap);
     }
     return entry->second;

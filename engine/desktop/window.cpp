@@ -52,6 +52,11 @@ glm::ivec2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
+float Window::Dpi() const {
+    float dpi = 0;
+    return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
 void Window::Present() const {
     SDL_GL_SwapWindow(_window);
 }

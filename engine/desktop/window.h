@@ -19,6 +19,8 @@ public:
     ~Window();
 
     glm::ivec2 PixelSize() const;
+    /// 0 when the display does not say.
+    float Dpi() const;
     void Present() const;
     SDL_Window* Handle() const { return _window; }
 

@@ -29,6 +29,7 @@ struct Sprite::Source {
     std::once_flag measured;
     Vec2 size;
     float border = 0;
+    Drawing drawing;
 };
 
 Sprite::Sprite(std::string_view name) : Sprite(FromFile(ContentFiles::Path(fmt::format("sprites/{}.svg", name)))) {}
@@ -44,6 +45,20 @@ Sprite Sprite::FromFile(const std::filesystem::path& file) {
     Sprite sprite;
     sprite._source = &entry->second;
     return sprite;
+}
+
+Sprite Sprite::FromDrawing(std::string_view name, Vec2 size, Drawing drawing) {
+    const Sprite sprite = FromFile(fmt::format("drawing:{}", name));
+    std::call_once(sprite._source->measured, [&] {
+        sprite._source->size = size;
+        sprite._source->drawing = std::move(drawing);
+    });
+    return sprite;
+}
+
+const Sprite::Drawing& Sprite::GetDrawing() const {
+    static const Drawing none;
+    return _source ? _source->drawing : none;
 }
 
 const std::filesystem::path& Sprite::File() const {

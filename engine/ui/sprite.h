@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -19,6 +21,13 @@ public:
     /// An SVG or PNG anywhere. The file is not opened until it is drawn or measured.
     static Sprite FromFile(const std::filesystem::path& file);
 
+    /// Returns that many RGBA pixels with premultiplied alpha, in rows from the top.
+    using Drawing = std::function<std::vector<glm::u8vec4>(glm::ivec2 pixelSize)>;
+    /// A picture that code draws when it is first shown. All worlds share it, so `drawing` must depend on none.
+    static Sprite FromDrawing(std::string_view name, Vec2 size, Drawing drawing);
+
+    /// Empty for a picture that comes from a file.
+    const Drawing& GetDrawing() const;
     const std::filesystem::path& File() const;
     /// Zero, with an error in the log, when the file cannot be read.
     Vec2 Size() const;
