@@ -31,7 +31,6 @@ void Space::Add(Collider& collider) {
     body.setCollisionShape(collider._shape.GetData().shape.get());
     body.setUserPointer(&collider);
     body.setWorldTransform(ToBullet(collider.Center(), collider.Owner().Rotation()));
-    body.forceActivationState(ISLAND_SLEEPING);
 
     const bool isObstacle = !collider.isTrigger && !collider.Owner().Get<RigidBody>();
     _world.addCollisionObject(&body, isObstacle ? Obstacles : Unpaired, isObstacle ? Dynamics : 0);
