@@ -17,7 +17,7 @@ public:
     float GetDepth() const override { return Camera->depth; }
 
     Ref<Ui::Canvas> Canvas;
-    Ref<Graphics::Camera> Camera;
+    Ref<Engine::Camera> Camera;
 
 private:
     Ref<View> _parentView;
