@@ -34,7 +34,8 @@ protected:
 
     std::string Records() {
         std::string text;
-        for (auto& [key, asset] : assets) text += fmt::format("{}..{} ", asset.RemoteConfig().Min, asset.RemoteConfig().Max);
+        for (auto& [key, asset] : assets)
+            text += fmt::format("{}..{} ", asset.RemoteConfig().Min, asset.RemoteConfig().Max);
         return text;
     }
 

@@ -25,7 +25,8 @@ void BuildPlainView(Object& root) {
 
 /// Writes its hooks into a shared trace.
 struct Traced : ViewControllerImplementation<RegularView> {
-    Traced(std::string& trace, std::string name) : ViewControllerImplementation(BuildPlainView), trace(trace), name(name) {}
+    Traced(std::string& trace, std::string name)
+        : ViewControllerImplementation(BuildPlainView), trace(trace), name(name) {}
 
     void Present() override { trace += "+" + name + " "; }
     void Dismiss() override { trace += "-" + name + " "; }
@@ -38,12 +39,20 @@ struct Traced : ViewControllerImplementation<RegularView> {
 
 class Navigator : public WorldTest, public IBasicViewControllerFactory {
 protected:
-    ILoadingViewController& CreateLoadingViewController() override { return Create<Views::Loading::LoadingViewController>(Content::BuildLoadingView); }
-    IGenericPopupViewController& CreateGenericPopupViewController() override { return Create<Views::GenericPopup::GenericPopupViewController>(Content::BuildGenericPopup); }
-    IQuickMessageViewController& CreateQuickMessage() override { return Create<Views::QuickMessage::QuickMessageViewController>(Content::BuildQuickMessage); }
+    ILoadingViewController& CreateLoadingViewController() override {
+        return Create<Views::Loading::LoadingViewController>(Content::BuildLoadingView);
+    }
+    IGenericPopupViewController& CreateGenericPopupViewController() override {
+        return Create<Views::GenericPopup::GenericPopupViewController>(Content::BuildGenericPopup);
+    }
+    IQuickMessageViewController& CreateQuickMessage() override {
+        return Create<Views::QuickMessage::QuickMessageViewController>(Content::BuildQuickMessage);
+    }
 
     Traced& Make(std::string name) { return Create<Traced>(trace, name); }
-    Action Note(std::string text) { return [this, text] { trace += text + " "; }; }
+    Action Note(std::string text) {
+        return [this, text] { trace += text + " "; };
+    }
     std::string Take() { return std::exchange(trace, ""); }
 
     std::string trace;

@@ -13,9 +13,10 @@ using namespace std::chrono_literals;
 TEST(FormatUtils, WritesNumbersDurationsAndNames) {
     using namespace FormatUtils;
     const std::pair<std::string, const char*> cases[] = {
-        {FormatInteger(999), "999"}, {FormatInteger(-123456), "-123,456"}, {FormatInteger(1234567), "1,234,567"},
-        {GetIapPrice(5), "$4.99"}, {TimeSpanShort(24h + 5min + 3s), "1d5m3s"}, {TimeSpanShort(2h), "2h0s"}, {TimeSpanShort(0s), "0s"},
-        {FirstCharToUpper("wings"), "Wings"}, {FirstCharToUpper("été"), "Été"}, {FirstCharToUpper(""), ""}};
+        {FormatInteger(999), "999"}, {FormatInteger(-123456), "-123,456"},       {FormatInteger(1234567), "1,234,567"},
+        {GetIapPrice(5), "$4.99"},   {TimeSpanShort(24h + 5min + 3s), "1d5m3s"}, {TimeSpanShort(2h), "2h0s"},
+        {TimeSpanShort(0s), "0s"},   {FirstCharToUpper("wings"), "Wings"},       {FirstCharToUpper("été"), "Été"},
+        {FirstCharToUpper(""), ""}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }
 

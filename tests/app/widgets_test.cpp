@@ -23,7 +23,9 @@ protected:
 };
 
 TEST_F(Widgets, TheCarouselDragsSettlesAndAnnouncesOnce) {
+    screen.SetActive(false);
     auto& carousel = AddCarousel(screen, "Carousel", Place::Sized(1700, 360));
+    screen.SetActive(true);
     std::vector<Ref<Ui::Rectangle>> cards;
     for (const char* icon : {"aim", "missile", "aircraft", "hard", "gas"}) {
         Ui::Button& card = AddTapArea(carousel.Content().Owner(), icon, Place::Sized(376, 340));
@@ -125,7 +127,9 @@ TEST_F(Widgets, TypingEditsWholeCharactersAndTagsStayPlain) {
 }
 
 TEST_F(Widgets, TextWrapsBetweenWordsShrinksToFitAndReadsItsTags) {
-    Ui::Text& text = AddLabel(screen, "Text", {}, "one <color=#FF0000>two</color> <size=68>A</size><sprite name=icon-hard>漢Ж <x>", Theme::Body.Wrapped());
+    Ui::Text& text =
+        AddLabel(screen, "Text", {}, "one <color=#FF0000>two</color> <size=68>A</size><sprite name=icon-hard>漢Ж <x>",
+                 Theme::Body.Wrapped());
     const auto marks = text.LayoutFor({110, 900}).Marks();
     ASSERT_EQ(marks.size(), 16);
     EXPECT_EQ(marks[4].color, Color::Hex(0xFF0000));
@@ -141,7 +145,9 @@ TEST_F(Widgets, TextWrapsBetweenWordsShrinksToFitAndReadsItsTags) {
 
 TEST_F(Widgets, EachOnboardingPageWaitsForItsNextButton) {
     const Ref message = Framework::Create<Views::Onboarding::OnboardingInfoViewController>(
-        BuildOnboardingInfo, "Welcome, pilot", std::vector<std::string>{"This is your hangar. Between battles you can upgrade your aircraft here.", "Second"}, 1.f);
+        BuildOnboardingInfo, "Welcome, pilot",
+        std::vector<std::string>{"This is your hangar. Between battles you can upgrade your aircraft here.", "Second"},
+        1.f);
     message->PresentImplementation();
     StepFor(1.4);
     Driver::Tap("NextButton");
@@ -160,7 +166,9 @@ TEST_F(Widgets, AnIdleFrameAllocatesNothing) {
     struct Ticker : Component {
         void FixedUpdate() override {}
         void Update() override {}
-        Routine Idle() { for (;;) co_await NextFrame(); }
+        Routine Idle() {
+            for (;;) co_await NextFrame();
+        }
     };
     Instantiate(BuildLoadingView);
     Instantiate(BuildGenericPopup);

@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "engine/core/files.h"
 #include "services/core/main_thread_dispatcher.h"
@@ -80,7 +80,8 @@ TEST_F(Foundations, FilesArePrivateStayInTheirFolderAndSurviveAFailedWrite) {
     files.Write("key", Bytes{"old\xFF"});
     EXPECT_EQ(Files::Read(folder.Path() / "key"), "\"b2xk/w==\"");
     EXPECT_EQ(status(folder.Path() / "key").permissions(), std::filesystem::perms(0600));
-    for (const char* name : {"../key", "a/../../key", "/etc/key", ""}) EXPECT_THROW(files.Write(name, 1), std::invalid_argument) << name;
+    for (const char* name : {"../key", "a/../../key", "/etc/key", ""})
+        EXPECT_THROW(files.Write(name, 1), std::invalid_argument) << name;
 
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
@@ -103,7 +104,9 @@ TEST(SimpleProxy, TheInterceptorStandsBetweenCallerAndMethod) {
     struct Doubler : IInterceptor {
         std::any Intercept(Invocation& call) override { return 2 * std::any_cast<int>(call.Proceed()); }
     };
-    const Method plus = [](const std::any& target, const Arguments& args) { return std::any_cast<int>(target) + std::any_cast<int>(args[0]); };
+    const Method plus = [](const std::any& target, const Arguments& args) {
+        return std::any_cast<int>(target) + std::any_cast<int>(args[0]);
+    };
     Proxy proxy(10, {{"Plus", plus}}, std::make_shared<Doubler>());
     EXPECT_EQ(std::any_cast<int>(proxy.Invoke("Plus", {5})), 30);
     EXPECT_THROW(proxy.Invoke("Minus", {}), std::invalid_argument);
