@@ -19,3 +19,11 @@ pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 
 add_library(imgui INTERFACE)
 target_link_libraries(imgui INTERFACE PkgConfig::ImGui)
+
+# Debian ships Dear ImGui's back ends only as sources.
+find_path(IMGUI_BACKENDS imgui_impl_opengl3.cpp PATHS /usr/share/doc/libimgui-dev/examples/backends REQUIRED)
+add_library(imgui_backends STATIC ${IMGUI_BACKENDS}/imgui_impl_opengl3.cpp ${IMGUI_BACKENDS}/imgui_impl_sdl.cpp)
+find_path(IMGUI_BACKEND_HEADERS imgui_impl_opengl3.h PATH_SUFFIXES imgui/backends REQUIRED)
+target_include_directories(imgui_backends SYSTEM PRIVATE ${IMGUI_BACKEND_HEADERS})
+target_compile_definitions(imgui_backends PRIVATE IMGUI_IMPL_OPENGL_ES3)
+target_link_libraries(imgui_backends PUBLIC imgui PRIVATE PkgConfig::Sdl PkgConfig::Gles)

@@ -9,8 +9,6 @@ struct IslandShape {
     float radius = 500;  ///< no land lies further from the middle
     float height = 250;  ///< of the summit
     int seed = 0;
-
-    auto operator<=>(const IslandShape&) const = default;
 };
 
 /// An island with beaches and shallows, for an object at sea level. Returns the land, in the object's own space.

@@ -9,8 +9,19 @@
 namespace Engine::Desktop::Gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, const std::string& file) {
-    const std::string source = ContentFiles::Read(file);
+std::string ReadWithIncludes(const std::string& file) {
+    constexpr std::string_view directive = "#include \"";
+    std::string source = ContentFiles::Read(file);
+    for (size_t at; (at = source.find(directive)) != source.npos;) {
+        const size_t name = at + directive.size(), end = source.find('"', name);
+        source.replace(at, end + 1 - at, ReadWithIncludes("shaders/" + source.substr(name, end - name)));
+    }
+    return source;
+}
+
+void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
+    std::string source = ReadWithIncludes(file);
+    source.insert(source.find('\n') + 1, defines);
     const char* const text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -28,9 +39,10 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file) {
 
 }  // namespace
 
-Program::Program(std::string_view name) : _name(glCreateProgram()) {
-    AttachShader(_name, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name));
-    AttachShader(_name, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name));
+Program::Program(const std::string& vertexFile, const std::string& fragmentFile, const std::string& defines)
+    : _name(glCreateProgram()) {
+    AttachShader(_name, GL_VERTEX_SHADER, vertexFile, defines);
+    AttachShader(_name, GL_FRAGMENT_SHADER, fragmentFile, defines);
     glLinkProgram(_name);
 
     GLint isLinked = GL_FALSE;
@@ -38,7 +50,55 @@ Program::Program(std::string_view name) : _name(glCreateProgram()) {
     if (isLinked) return;
     char log[2048] = {};
     glGetProgramInfoLog(_name, sizeof log, nullptr, log);
-    throw std::runtime_error(fmt::format("shaders/{}: {}", name, log));
+    throw std::runtime_error(fmt::format("{}: {}", fragmentFile, log));
+}
+
+TargetScope::TargetScope(GLuint framebuffer, glm::ivec2 size) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_previous);
+    glGetIntegerv(GL_VIEWPORT, &_previousViewport.x);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+TargetScope::~TargetScope() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _previous);
+    glViewport(_previousViewport[0], _previousViewport[1], _previousViewport[2], _previousViewport[3]);
+}
+
+void DescribeVertex(GLsizei stride, std::initializer_list<Attribute> attributes) {
+    GLuint location = 0;
+    for (const auto& [count, offset, type] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+    }
+}
+
+void Attach(GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    const GLenum attachment = format == GL_DEPTH_COMPONENT24 ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void Copy(GLuint from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void SampleWithoutMipmaps() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    isEnabled ? glEnable(capability) : glDisable(capability);
+}
+
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 }  // namespace Engine::Desktop::Gl

@@ -25,11 +25,14 @@ void Host::Run() {
     using Clock = std::chrono::steady_clock;
     Application& application = Application::Get();
     for (Clock::time_point last = Clock::now(); !application.IsQuitRequested();) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Deliver(event, _window);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+ if (!_renderer.Gui().Take(event)) Deliver(event, _window);
+}
         application.screenSize = _window.PixelSize();
 
         const Clock::time_point now = Clock::now();
         _world.Step(ToSeconds(now - std::exchange(last, now)));
+        _audio.Feed();
         ApplyRequests();
         // A little short of the frame, so that where the display sets the pace, this never makes it miss a beat.
         std::this_thread::sleep_until(now + FromSeconds(0.97 / application.targetFrameRate));
@@ -43,7 +46,8 @@ void Host::Draw() {
 }
 
 void Host::ApplyRequests() {
-    const bool maySleep = Application::Get().screenMaySleep, wantsText = Input::Get().wantsText;
+    const bool maySleep = Application::Get().screenMaySleep;
+    const bool wantsText = Input::Get().wantsText || _renderer.Gui().WantsText();
     if (maySleep != SDL_IsScreenSaverEnabled()) maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     if (wantsText != SDL_IsTextInputActive()) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "engine/desktop/audio_output.h"
 #include "engine/desktop/renderer.h"
 #include "engine/desktop/window.h"
 
@@ -21,6 +22,7 @@ private:
     World& _world;
     Window _window;
     Renderer _renderer;
+    AudioOutput _audio;
 };
 
 }  // namespace Engine::Desktop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/desktop/gui_layer.h"
+#include "engine/desktop/scene/scene_renderer.h"
 #include "engine/desktop/ui_renderer.h"
 
 namespace Engine::Desktop {
@@ -12,10 +14,13 @@ public:
     /// Off screen, whatever the window's size.
     Bitmap Capture();
 
+    const GuiLayer& Gui() const { return _gui; }
     int LastDrawCalls() const { return _drawCalls; }
 
 private:
+    SceneRenderer _scene;
     UiRenderer _ui;
+    GuiLayer _gui;
     int _drawCalls = 0;
 };
 

@@ -95,9 +95,7 @@ UiAtlas::Shelf& UiAtlas::ShelfFor(glm::ivec2 size) {
 void UiAtlas::AddPage() {
     glBindTexture(GL_TEXTURE_2D, _pages.emplace_back());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, PageSize, PageSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Gl::SampleWithoutMipmaps();
     _usedHeight = 0;
 }
 

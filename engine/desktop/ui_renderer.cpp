@@ -7,13 +7,7 @@ namespace Engine::Desktop {
 UiRenderer::UiRenderer() {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 2, GL_FLOAT, offsetof(GpuVertex, position));
-    attribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    Gl::DescribeVertex(sizeof(GpuVertex), {{2, offsetof(GpuVertex, position)}, {2, offsetof(GpuVertex, uv)}, {4, offsetof(GpuVertex, color), GL_UNSIGNED_BYTE}});
 }
 
 int UiRenderer::Draw(glm::ivec2 screenSize) {

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The pictures that particles and ribbons can show, in the order of content/shaders/billboard_sheet.frag.
-enum class BillboardShape { Glow, Puff, Fire, Star, Ring, Band, Cloud, CloudBank };
+enum class BillboardShape { Glow, Puff, Fire, Star, Halo, Band, Cloud, CloudBank };
 
 /// Colours at evenly spaced points from 0 to 1.
 struct Gradient {

@@ -1,0 +1,97 @@
+#include "engine/graphics/scene_view.h"
+
+#include "engine/core/object.h"
+
+namespace Engine {
+namespace {
+
+constexpr float ReferenceScreenHeight = 720;
+
+// A billboard fades away between these widths, in screen heights: close up it would be a flat smear, and a costly one.
+constexpr float WidestSolid = 0.55f;
+constexpr float WidestShown = 1.1f;
+
+bool Sees(const Camera& camera, const Component& component) {
+    return camera.cullingMask >> component.Owner().Layer() & 1;
+}
+
+float LargestScale(const Transform& pose) {
+    const Vec3 scale = glm::abs(pose.scale);
+    return std::max({scale.x, scale.y, scale.z});
+}
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+        _planes[i] = plane / Length(Vec3(plane));
+    }
+}
+
+bool Frustum::Touches(Vec3 center, float radius) const {
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) { return Dot(plane, center) + plane.w >= -radius; });
+}
+
+void SceneView::Gather(const Camera& camera, float lodBias) {
+    const Mat4 view = camera.ViewMatrix(), toWorld = glm::inverse(view);
+    const float screenHeight = 2 * std::tan(Radians(camera.fieldOfView / 2));
+    viewProjection = camera.ProjectionMatrix() * view;
+    eye = {toWorld[3], toWorld[0], toWorld[1], screenHeight / ReferenceScreenHeight};
+    _frustum = Frustum(viewProjection);
+
+    for (const LodGroup* group : LodGroup::AllLive()) {
+        const Transform pose = group->Owner().DrawnTransform();
+        group->Choose(lodBias * group->size * LargestScale(pose) / (Distance(pose.position, eye.position) * screenHeight));
+    }
+    GatherMeshes(camera);
+    GatherBillboards(camera);
+}
+
+void SceneView::GatherMeshes(const Camera& camera) {
+    opaque.clear();
+    transparent.clear();
+    shadowCasters.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
+        if (renderer->_isOtherDetail || !renderer->mesh || !renderer->material || !Sees(camera, *renderer)) continue;
+        const Transform pose = renderer->Owner().DrawnTransform();
+        const Vec3 center = pose.Point(renderer->mesh->bounds.Center());
+        const float radius = Length(renderer->mesh->bounds.Size() * pose.scale) / 2;
+        // Going by the far side puts a room or the sea after whatever stands in it.
+        const Item item{renderer, pose.Matrix(), center, radius, Distance(center, eye.position) + radius};
+
+        const bool isOpaque = renderer->material->blend == Blend::Opaque;
+        if (isOpaque && renderer->castsShadow) shadowCasters.push_back(item);
+        if (_frustum.Touches(center, radius)) (isOpaque ? opaque : transparent).push_back(item);
+    }
+    std::ranges::stable_sort(opaque, std::less(), &Item::distance);
+    std::ranges::stable_sort(transparent, std::greater(), &Item::distance);
+}
+
+void SceneView::GatherBillboards(const Camera& camera) {
+    _unsorted.clear();
+    for (const BillboardSource* source : BillboardSource::AllLive()) {
+        if (Sees(camera, *source)) source->AddBillboards(eye, _unsorted);
+    }
+
+    _order.clear();
+    for (size_t i = 0; i < _unsorted.size(); ++i) {
+        Billboard& billboard = _unsorted[i];
+        const auto& corners = billboard.corners;
+        const Vec3 center = (corners[0] + corners[2]) / 2.f;
+        if (!_frustum.Touches(center, Distance(corners[0], center))) continue;
+
+        const float distance = Distance(center, eye.position);
+        const float width = Distance(corners[0], corners[1]) / (distance * eye.pixelSize * ReferenceScreenHeight);
+        const float fade = InverseLerp(WidestShown, WidestSolid, width);
+        billboard.leftColor.a *= fade;
+        billboard.rightColor.a *= fade;
+        if (std::max(billboard.leftColor.a, billboard.rightColor.a) > 0.01f) _order.emplace_back(-distance, i);
+    }
+    std::ranges::sort(_order);
+    billboards.clear();
+    for (const auto& [distance, index] : _order) billboards.push_back(_unsorted[index]);
+}
+
+}  // namespace Engine
