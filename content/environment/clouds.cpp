@@ -14,7 +14,8 @@ Clouds::Clouds() {
         const auto scatter = [i](float step) { return Repeat(i * i * step, 1); };
         const float outward = std::pow((i + 1.f) / CloudCount, 0.7f);
         const float width = Lerp(260, 520, scatter(0.317f)) * (1 + 2.2f * outward);
-        const Vec3 ground = AngleAxis(i * GoldenAngle + 40 * scatter(0.771f), Axis::Up) * Axis::Forward * outward * FieldRadius;
+        const Vec3 ground =
+            AngleAxis(i * GoldenAngle + 40 * scatter(0.771f), Axis::Up) * Axis::Forward * outward * FieldRadius;
         _clouds.push_back({ground + Axis::Up * Lerp(900, 1500, scatter(0.543f)),
                            {i % 4 < 2 ? width : -width, width * Lerp(0.36f, 0.52f, scatter(0.129f))},
                            i % 2 ? BillboardShape::Cloud : BillboardShape::CloudBank});
@@ -27,7 +28,10 @@ void Clouds::AddBillboards(const Eye& eye, std::vector<Billboard>& billboards) c
         const Vec3 right = across * halfSize.x, up = Cross(away, across) * halfSize.y;
         // Seen from straight above or below it would spin, so it is gone by then.
         const Color color = Color{}.WithAlpha(InverseLerp(0.9f, 0.6f, std::abs(away.y)));
-        billboards.push_back({{center - right - up, center - right + up, center + right + up, center + right - up}, color, color, shape});
+        billboards.push_back({{center - right - up, center - right + up, center + right + up, center + right - up},
+                              color,
+                              color,
+                              shape});
     }
 }
 

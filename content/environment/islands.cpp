@@ -39,7 +39,8 @@ public:
         const float inland = InverseLerp(0.92f, 0, uv.y);
         point += Vec3(Noise(point, 11), 0, Noise(point, 13)) * (_shape.radius * 0.04f * std::min(inland * 4, uv.y * 4));
         const float ridges = 1 - std::abs(Noise(point, 1.9f)) * 1.1f - std::abs(Noise(point, 4.6f)) * 0.4f;
-        point.y = RimDepth + (_shape.height - RimDepth) * std::pow(inland, 1.05f) * Lerp(ridges, 1, inland * inland * inland);
+        point.y =
+            RimDepth + (_shape.height - RimDepth) * std::pow(inland, 1.05f) * Lerp(ridges, 1, inland * inland * inland);
         return point;
     }
 
@@ -65,9 +66,10 @@ SharedMesh WithTrees(const Mesh& land, const Terrain& terrain) {
         if (!isGrass || terrain.Noise(foot, 3) < -0.05f) continue;
         const float size = 7 + static_cast<float>(attempt % 5);
         builder.Paint(Lerp(Leaves, DarkGrass, attempt % 3 / 2.f));
-        builder.Loft({{foot + Vec3(size, -2, 0), foot + Vec3(0, -2, size), foot + Vec3(-size, -2, 0), foot + Vec3(0, -2, -size)},
-                      {foot + Axis::Up * size * 2.6f}},
-                     MeshBuilder::Ends::Open);
+        builder.Loft(
+            {{foot + Vec3(size, -2, 0), foot + Vec3(0, -2, size), foot + Vec3(-size, -2, 0), foot + Vec3(0, -2, -size)},
+             {foot + Axis::Up * size * 2.6f}},
+            MeshBuilder::Ends::Open);
     }
     return builder.Build();
 }
@@ -83,7 +85,10 @@ SharedMesh Shallows(const Terrain& terrain) {
     const auto band = [](Vec2 uv) { return bands[std::lround(uv.y * Last)]; };
     return MeshBuilder()
         .Smooth()
-        .Grid({LandCells.x, Last}, [&](Vec2 uv) { return terrain.AtSeaLevel({uv.x, band(uv).first}) + Axis::Up * 0.2f; })
+        .Grid({LandCells.x, Last},
+              [&](Vec2 uv) {
+                  return terrain.AtSeaLevel({uv.x, band(uv).first}) + Axis::Up * 0.2f;
+              })
         .Edit([&](Vertex& vertex) { vertex.color = band(vertex.uv).second; })
         .Build();
 }

@@ -30,7 +30,8 @@ SharedMesh Containers(int palette) {
     for (int stack = 0; stack < 10; ++stack) {
         const int column = stack % 5, tiers = 2 + (stack * stack + palette * 2 + column) % 5 / 2;
         for (int tier = 0; tier < tiers; ++tier) {
-            const Color color = Color::Hex(colors[(stack * 3 + tier * (2 + stack % 3) + palette * 2) % std::size(colors)]);
+            const Color color =
+                Color::Hex(colors[(stack * 3 + tier * (2 + stack % 3) + palette * 2) % std::size(colors)]);
             Block(builder, color, {(column - 2) * 6.4f, tier * 4.6f, stack < 5 ? -9 : 9}, {6, 4.5f, 17});
         }
     }
@@ -40,7 +41,9 @@ SharedMesh Containers(int palette) {
 SharedMesh GasTank() {
     MeshBuilder builder;
     builder.Smooth().Paint(Steel).Cylinder({}, {0, 5, 0}, 17, 17, 16);
-    builder.Paint(Orange).At({0, 5, 0}, {-90, 0, 0}).Lathe({{0, 16}, {5, 15.2f}, {9.5f, 12.8f}, {13, 9}, {15.3f, 4.5f}, {16, 0}}, 16);
+    builder.Paint(Orange)
+        .At({0, 5, 0}, {-90, 0, 0})
+        .Lathe({{0, 16}, {5, 15.2f}, {9.5f, 12.8f}, {13, 9}, {15.3f, 4.5f}, {16, 0}}, 16);
     builder.At().Flat();
     Block(builder, White, {0, 20, 0}, {5, 2.4f, 5});
     Block(builder, White, {0, 20.6f, 0}, {1.8f, 0.8f, 38});
@@ -75,7 +78,8 @@ SharedMesh MissileBattery() {
     Block(builder, NavyGrey, {}, {28, 6, 28}, {0.88f, 0.9f});
     Block(builder, Steel, {0, 6, 0}, {7, 5, 8});
     builder.Mirror().At({7, 12, 0}, {-24, 0, 0}).Paint(NavyGrey).Box({}, {8, 6, 17});
-    for (const float x : {-2.f, 2.f}) builder.Paint(Color::Hex(0xD9482F)).Cylinder({x, 0, 8.5f}, {x, 0, 11.5f}, 1.6f, 0, 6);
+    for (const float x : {-2.f, 2.f})
+        builder.Paint(Color::Hex(0xD9482F)).Cylinder({x, 0, 8.5f}, {x, 0, 11.5f}, 1.6f, 0, 6);
     return builder.Build();
 }
 

@@ -31,13 +31,13 @@ SharedMesh Hull(Color side, Color deck) {
     struct Station {
         float z, width, waterlineWidth, sheer, rake;
     };
-    constexpr Station stations[] = {{-110, 0.78f, 0.62f, 0, 4}, {-92, 1, 0.94f, 0, 0},    {52, 1, 0.96f, 0, 0},
+    constexpr Station stations[] = {{-110, 0.78f, 0.62f, 0, 4}, {-92, 1, 0.94f, 0, 0},     {52, 1, 0.96f, 0, 0},
                                     {76, 0.82f, 0.66f, 0, -1},  {95, 0.46f, 0.28f, 2, -4}, {110, 0.02f, 0.01f, 4, -9}};
     std::vector<Ring> sections;
     for (const auto& [z, width, waterlineWidth, sheer, rake] : stations) {
         const float top = DeckHeight + sheer, x = width * HalfBeam, low = waterlineWidth * HalfBeam;
-        const Ring half = {{low, -3, z + rake}, {low, 2, z + rake}, {x, top - 0.4f, z}, {x, top + 1, z},
-                           {x * 0.95f, top + 1, z}, {x * 0.95f, top, z}};
+        const Ring half = {{low, -3, z + rake}, {low, 2, z + rake},      {x, top - 0.4f, z},
+                           {x, top + 1, z},     {x * 0.95f, top + 1, z}, {x * 0.95f, top, z}};
         Ring& section = sections.emplace_back(half);
         for (auto corner = half.rbegin(); corner != half.rend(); ++corner) section.push_back(*corner * Vec3(-1, 1, 1));
     }
@@ -75,8 +75,9 @@ Design MakeDesign(Color side, Color deck, std::initializer_list<std::pair<float,
 const Design& DesignOf(ShipKind kind) {
     using namespace ShipParts;
     static const Design designs[] = {
-        MakeDesign(Color::Hex(0x1F3350), Color::Hex(0x9A5B45),
-                   {{-80, Deckhouse(Color::Hex(0xF0B429))}, {-38, Containers(0)}, {4, Containers(1)}, {46, Containers(2)}}),
+        MakeDesign(
+            Color::Hex(0x1F3350), Color::Hex(0x9A5B45),
+            {{-80, Deckhouse(Color::Hex(0xF0B429))}, {-38, Containers(0)}, {4, Containers(1)}, {46, Containers(2)}}),
         MakeDesign(Color::Hex(0x8E2B26), Color::Hex(0x4F8A68),
                    {{-80, Deckhouse(Color::Hex(0x2C74C4))}, {-36, GasTank()}, {4, GasTank()}, {44, GasTank()}}),
         MakeDesign(Color::Hex(0x8C98A4), Color::Hex(0x525C66),

@@ -33,7 +33,8 @@ void AudioOutput::Feed() {
     const size_t queued = SDL_GetQueuedAudioSize(_device) / sizeof(Vec2);
     if (queued >= QueuedSamples) return;
     const Camera* const listener = Camera::Main();
-    const auto samples = _mixer.Mix(QueuedSamples - queued, listener ? listener->Owner().WorldTransform() : Transform{});
+    const auto samples =
+        _mixer.Mix(QueuedSamples - queued, listener ? listener->Owner().WorldTransform() : Transform{});
     SDL_QueueAudio(_device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Vec2)));
 }
 

@@ -26,8 +26,8 @@ void Host::Run() {
     Application& application = Application::Get();
     for (Clock::time_point last = Clock::now(); !application.IsQuitRequested();) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
- if (!_renderer.Gui().Take(event)) Deliver(event, _window);
-}
+            if (!_renderer.Gui().Take(event)) Deliver(event, _window);
+        }
         application.screenSize = _window.PixelSize();
 
         const Clock::time_point now = Clock::now();

@@ -7,7 +7,9 @@ namespace Engine::Desktop {
 UiRenderer::UiRenderer() {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    Gl::DescribeVertex(sizeof(GpuVertex), {{2, offsetof(GpuVertex, position)}, {2, offsetof(GpuVertex, uv)}, {4, offsetof(GpuVertex, color), GL_UNSIGNED_BYTE}});
+    Gl::DescribeVertex(sizeof(GpuVertex), {{2, offsetof(GpuVertex, position)},
+                                           {2, offsetof(GpuVertex, uv)},
+                                           {4, offsetof(GpuVertex, color), GL_UNSIGNED_BYTE}});
 }
 
 int UiRenderer::Draw(glm::ivec2 screenSize) {

@@ -43,7 +43,8 @@ void SceneView::Gather(const Camera& camera, float lodBias) {
 
     for (const LodGroup* group : LodGroup::AllLive()) {
         const Transform pose = group->Owner().DrawnTransform();
-        group->Choose(lodBias * group->size * LargestScale(pose) / (Distance(pose.position, eye.position) * screenHeight));
+        group->Choose(lodBias * group->size * LargestScale(pose) /
+                      (Distance(pose.position, eye.position) * screenHeight));
     }
     GatherMeshes(camera);
     GatherBillboards(camera);

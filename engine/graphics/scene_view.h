@@ -32,9 +32,9 @@ public:
 
     Mat4 viewProjection;
     Eye eye;
-    std::vector<Item> opaque;       ///< the nearest first, so that hidden pixels are not shaded
-    std::vector<Item> transparent;  ///< the furthest first
-    std::vector<Item> shadowCasters;  ///< in sight or not
+    std::vector<Item> opaque;           ///< the nearest first, so that hidden pixels are not shaded
+    std::vector<Item> transparent;      ///< the furthest first
+    std::vector<Item> shadowCasters;    ///< in sight or not
     std::vector<Billboard> billboards;  ///< the furthest first
 
 private:

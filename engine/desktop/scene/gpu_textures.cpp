@@ -42,9 +42,11 @@ GLuint GpuTextures::Find(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     const uint32_t white = 0xFFFFFFFF;
     Allocate({1, 1}, &white);
-    if (!texture.file.empty()) Log::Guarded([&] { texture.file.ends_with(".frag") ? Paint(texture, name) : Load(texture); });
+    if (!texture.file.empty())
+        Log::Guarded([&] { texture.file.ends_with(".frag") ? Paint(texture, name) : Load(texture); });
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     return name;
 }
 

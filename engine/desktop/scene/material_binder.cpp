@@ -23,7 +23,8 @@ void SetBlending(const Material& material) {
 }  // namespace
 
 MaterialBinder::Variant::Variant(const std::string& shader, const std::string& defines)
-    : program("shaders/" + shader + ".vert", "shaders/" + shader + ".frag", defines), toWorld(program.Uniform("toWorld")) {
+    : program("shaders/" + shader + ".vert", "shaders/" + shader + ".frag", defines),
+      toWorld(program.Uniform("toWorld")) {
     glUseProgram(program);
     glUniform1i(program.Uniform("shadowMap"), ShadowUnit);
     const GLuint frame = glGetUniformBlockIndex(program, "Frame");

@@ -31,7 +31,8 @@ void Clear(Color color) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : _skySphere(*MeshBuilder().At({}, {90, 0, 0}).Smooth().Ellipsoid({}, Vec3(1), 48).Build()) {}
+SceneRenderer::SceneRenderer()
+    : _skySphere(*MeshBuilder().At({}, {90, 0, 0}).Smooth().Ellipsoid({}, Vec3(1), 48).Build()) {}
 
 int SceneRenderer::Draw(glm::ivec2 screenSize) {
     _drawCalls = 0;

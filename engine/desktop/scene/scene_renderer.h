@@ -12,7 +12,8 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    /// Fills the framebuffer that is bound, with a plain colour if there is no camera. Returns the number of draw calls.
+    /// Fills the framebuffer that is bound, with a plain colour if there is no camera. Returns the number of draw
+    /// calls.
     int Draw(glm::ivec2 screenSize);
 
 private:
