@@ -1,10 +1,29 @@
 #include "content/tuning/tuning.h"
 
+#include "app/data/definitions/aircraft_data.h"
+#include "app/data/definitions/constants_data.h"
+#include "app/data/definitions/energy_data.h"
+#include "app/data/definitions/purchasable_data.h"
+#include "app/data/definitions/rank_data.h"
+#include "app/data/definitions/rating_data.h"
+#include "app/data/definitions/score_data.h"
+#include "app/data/definitions/skip_delivery_cost_data.h"
+#include "content/catalogues/rank_badges.h"
 namespace Aerovant::Content {
 namespace {
 
 struct AuthoredTuning {
-    AuthoredTuning() {}
+    AuthoredTuning() {
+        assets.constantsData.Author("constants");
+        assets.aircraftData.Author("aircrafts");
+        assets.rankData.Author("ranks");
+        assets.scoreData.Author("scores");
+        assets.purchasableData.Author("purchasables");
+        assets.ratingData.Author("rating");
+        assets.energyData.Author("energy");
+        assets.skipDeliveryCostsData.Author("skip_delivery_costs");
+        RegisterRankBadges();
+    }
 
     RemoteConfigCollection assets;
 };

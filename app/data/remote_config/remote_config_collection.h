@@ -5,15 +5,23 @@
 
 #include "app/data/remote_config/remote_configurable_data.h"
 
+namespace Aerovant::Metagame::inline Data {
+class AircraftData;
+class ConstantsData;
+class EnergyData;
+class PurchasableData;
+class RankData;
+class RatingData;
+class ScoreData;
+class SkipDeliveryCostData;
+}  // namespace Aerovant::Metagame::inline Data
+
 namespace Aerovant::Metagame::inline MetagameRemoteConfig {
 
 class AdvancedMoveData;
-class AircraftData;
 class BasicMoveData;
-class ConstantsData;
 class DeathLogData;
 class EnemyBehaviourData;
-class EnergyData;
 class ExplosionEffectData;
 class FlareData;
 class GyroData;
@@ -25,13 +33,8 @@ class JetWeaponData;
 class MissileData;
 class MissileSyncData;
 class NetworkingData;
-class PurchasableData;
 class RadarData;
-class RankData;
-class RatingData;
-class ScoreData;
 class ShipData;
-class SkipDeliveryCostData;
 
 /// Holds a tuning asset, or none, without needing its header.
 template <class Asset>

@@ -42,7 +42,7 @@ RemoteConfigLoader::RemoteConfigLoader(IRemoteConfigCollection& remoteConfigColl
         _remoteConfigurables.push_back(configurable);
         const std::string name = configurable->ConfigMetadata().ConfigName;
         if (!std::ranges::count(_configInfos, name, &Brakken::Configuration::ConfigInfo::Name))
-            _configInfos.push_back({name, typeid(Json::Value)});
+            _configInfos.push_back({name, Brakken::Persistency::JsonType::AnyValue()});
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <typeindex>
-
 #include "app/data/remote_config/remote_config_collection.h"
 #include "services/persistency/file_persistency.h"
+#include "services/persistency/json_type.h"
 
 namespace Brakken::Configuration {
 
 /// A configuration that is downloaded, stored under its name and read as that type.
 struct ConfigInfo {
     std::string Name;
-    std::type_index Type;
+    Persistency::JsonType Type;
 };
 
 }  // namespace Brakken::Configuration

@@ -58,7 +58,9 @@ protected:
 
 }  // namespace Aerovant::Metagame::inline MetagameRemoteConfig
 
-// The tuning assets are read all over the game, under their plain names.
+// The tuning assets and the definitions are read all over the game, under their plain names.
+namespace Aerovant::Metagame::inline Data {}
 namespace Aerovant {
+using namespace Metagame::Data;
 using namespace Metagame::MetagameRemoteConfig;
-}
+}  // namespace Aerovant

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/json.h"
+#include "engine/core/task.h"
+#include "metagame/session/metagame_error.h"
+
+// The two steps of a login. An error of the server is the task's result; one of a hook or a file fails the task.
+
+namespace Brakken::Authentication {
+
+/// The credentials of an account.
+struct Player {
+    std::string Id;
+    std::string SecurityToken;
+    JSON_FIELDS(Id, SecurityToken)
+};
+
+class IMetagameAuthenticationClient {
+public:
+    virtual ~IMetagameAuthenticationClient() = default;
+
+    /// Logs in with the stored credentials, which have to exist. The outcome holds them even with an error.
+    virtual Engine::Task<MetagameBase::Outcome<Player>> Authenticate() = 0;
+    /// Makes an account, logs in to it and stores its credentials in place of any others.
+    virtual Engine::Task<MetagameBase::Outcome<Player>> Create() = 0;
+};
+
+}  // namespace Brakken::Authentication
+
+namespace Brakken::Configuration::inline Interface {
+
+class IMetagameConfigurationClient {
+public:
+    virtual ~IMetagameConfigurationClient() = default;
+
+    /// Downloads the configurations that differ from the stored copies, then runs the hooks.
+    virtual Engine::Task<MetagameBase::MaybeError> GetConfigs(std::string accountId, std::string securityToken) = 0;
+};
+
+}  // namespace Brakken::Configuration::inline Interface
