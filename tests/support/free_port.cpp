@@ -1,0 +1,52 @@
+#include "tests/support/free_port.h"
+
+#include <random>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Testing {
+namespace {
+
+// Below the range from which the system hands out ports by itself.
+constexpr int FirstPort = 12000;
+constexpr int LastPort = 32000;
+
+template <class Address>
+bool Bind(int socket, const Address& address) {
+    return bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+bool IsFree(int port, int type) {
+    const int probe = socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    const bool isFree = Bind(probe, sockaddr_in{.sin_family = AF_INET, .sin_port = htons(port)});
+    close(probe);
+    return isFree;
+}
+
+/// The claim is a socket with an abstract name, which stays open until the process ends.
+bool Claim(int port) {
+    sockaddr_un name{.sun_family = AF_UNIX};
+    fmt::format_to(name.sun_path + 1, "aerovant-test-port-{}", port);
+    const int claim = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (Bind(claim, name)) return true;
+    close(claim);
+    return false;
+}
+
+}  // namespace
+
+int FreePort(int count) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int first = std::uniform_int_distribution(FirstPort, LastPort - count)(random);
+        int port = first;
+        while (port < first + count && Claim(port) && IsFree(port, SOCK_STREAM) && IsFree(port, SOCK_DGRAM)) ++port;
+        if (port == first + count) return first;
+    }
+    throw std::runtime_error("Found no free port");
+}
+
+}  // namespace Testing
