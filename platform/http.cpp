@@ -18,6 +18,10 @@ namespace {
 
 constexpr size_t MaxBodySize = 8 << 20;
 
+void InitializeCurl() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
 /// One request and its libcurl handle.
 class Transfer {
 public:
@@ -126,7 +130,7 @@ public:
 
 private:
     static CURLM* NewMulti() {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+        InitializeCurl();
         return curl_multi_init();
     }
 
@@ -166,6 +170,23 @@ bool HasLineBreak(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+/// Gives the request to `run`, with the promise to settle, unless it is unfit to be sent.
+Engine::Task<Response> Start(Request request, const std::function<void(Request, Engine::Promise<Response>)>& run) {
+    const Engine::Promise<Response> promise;
+    if (std::ranges::any_of(request.headers, HasLineBreak)) {
+        promise.Resolve({.error = "A header holds a line break"});
+    } else {
+        run(std::move(request), promise);
+    }
+    return promise.GetTask();
+}
+
+void Perform(Request request, Engine::Promise<Response> promise) {
+    InitializeCurl();
+    Transfer transfer(std::move(request), std::move(promise));
+    transfer.Finish(curl_easy_perform(transfer.Handle()));
+}
+
 }  // namespace
 
 void Request::SetHeader(std::string name, std::string value) {
@@ -178,13 +199,11 @@ void Request::SetBasicAuthentication(std::string_view username, std::string_view
 }
 
 Engine::Task<Response> Send(Request request) {
-    const Engine::Promise<Response> promise;
-    if (std::ranges::any_of(request.headers, HasLineBreak)) {
-        promise.Resolve({.error = "A header holds a line break"});
-    } else {
-        Engine::WorldState<Client>().Add(std::move(request), promise);
-    }
-    return promise.GetTask();
+    return Start(std::move(request), std::bind_front(&Client::Add, &Engine::WorldState<Client>()));
+}
+
+Response SendAndWait(Request request) {
+    return Start(std::move(request), Perform).Result();
 }
 
 std::string Escape(std::string_view text) {

@@ -44,6 +44,9 @@ struct Response {
 /// Returns at once. The task never fails: the response tells what went wrong. Redirects are not followed.
 Engine::Task<Response> Send(Request request);
 
+/// The same for a thread that has no world, and may block.
+Response SendAndWait(Request request);
+
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

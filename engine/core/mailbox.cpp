@@ -5,8 +5,25 @@
 namespace Engine {
 
 void Mailbox::Post(Action action) {
-    const std::lock_guard lock(_mutex);
-    _posted.push_back(std::move(action));
+    {
+        const std::lock_guard lock(_mutex);
+        _posted.push_back(std::move(action));
+    }
+    Wake();
+}
+
+void Mailbox::Wake() {
+    {
+        const std::lock_guard lock(_mutex);
+        _isWoken = true;
+    }
+    _woken.notify_one();
+}
+
+void Mailbox::Wait(std::chrono::nanoseconds timeout) {
+    std::unique_lock lock(_mutex);
+    _woken.wait_for(lock, timeout, [this] { return _isWoken; });
+    _isWoken = false;
 }
 
 void Mailbox::Deliver() {
