@@ -8,12 +8,14 @@
 #include "app/data/definitions/rating_data.h"
 #include "app/data/definitions/score_data.h"
 #include "app/data/definitions/skip_delivery_cost_data.h"
+#include "app/data/tuning/networking_data.h"
 #include "content/catalogues/rank_badges.h"
 namespace Aerovant::Content {
 namespace {
 
 struct AuthoredTuning {
     AuthoredTuning() {
+        assets.networkingData.Author("networking");
         assets.constantsData.Author("constants");
         assets.aircraftData.Author("aircrafts");
         assets.rankData.Author("ranks");

@@ -4,9 +4,8 @@ namespace Aerovant::Networking {
 
 void NetworkingManager::Enabled() {
     RegisterRoute<PongArgs>(RoomRoutes::Pong, [this](float, const PongArgs& pong) { HandlePong(pong); });
-    RegisterRoute<StartArgs>(RoomRoutes::Start, [this](float, const StartArgs& start) {
-        std::exchange(OnStart, {})(start.PlayerIndexes);
-    });
+    RegisterRoute<StartArgs>(
+        RoomRoutes::Start, [this](float, const StartArgs& start) { std::exchange(OnStart, {})(start.PlayerIndexes); });
     RegisterRoute<NotifyDisconnectArgs>(RoomRoutes::NotifyDisconnect, [this](float, const NotifyDisconnectArgs& args) {
         OnPlayerDisconnected(args.PlayerIndex);
     });
@@ -39,9 +38,8 @@ Task<std::vector<int32_t>> NetworkingManager::Ready(int32_t playerIndex) {
 }
 
 void NetworkingManager::RegisterRoute(std::string route, std::function<void(float)> handler) {
-    _router.RegisterRoute(std::move(route), [this, handler = std::move(handler)](const TransportPeer&, Request request) {
-        handler(PlayTime(request));
-    });
+    _router.RegisterRoute(std::move(route), [this, handler = std::move(handler)](
+                                                const TransportPeer&, Request request) { handler(PlayTime(request)); });
 }
 
 void NetworkingManager::RelayEvent(std::string route, const Scheme::ISerializable& payload) {

@@ -44,7 +44,8 @@ public:
     /// older than the pair is removed.
     std::array<std::optional<Point>, 2> GetPointsAround(float timestamp) {
         if (_points.empty()) return {};
-        const auto at = std::min(std::ranges::lower_bound(_points, timestamp, {}, &Point::Timestamp), _points.end() - 1);
+        const auto at =
+            std::min(std::ranges::lower_bound(_points, timestamp, {}, &Point::Timestamp), _points.end() - 1);
         if (at == _points.begin()) return {std::nullopt, *at};
         _points.erase(_points.begin(), at - 1);
         return {_points[0], _points[1]};

@@ -7,7 +7,13 @@ namespace SchemeSerialization {
 SchemeTest::Artifact::Artifact() = default;
 
 SchemeTest::Artifact::Artifact(const Artifact* other)
-    : v0(other->v0), v1(other->v1), v2(other->v2), v3(other->v3), v4(other->v4), v5(other->v5), b(other->b),
+    : v0(other->v0),
+      v1(other->v1),
+      v2(other->v2),
+      v3(other->v3),
+      v4(other->v4),
+      v5(other->v5),
+      b(other->b),
       f(other->f) {}
 
 void SchemeTest::Artifact::OnSerialize(Scheme& scheme) {

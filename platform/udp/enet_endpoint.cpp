@@ -208,7 +208,8 @@ void EnetEndpoint::CapResendInterval(ENetPeer& peer) const {
     ENetList* const sent = &peer.sentReliableCommands;
     for (ENetListIterator node = enet_list_begin(sent); node != enet_list_end(sent); node = enet_list_next(node)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
-        const auto cap = std::max<uint32_t>(_settings.reconnectDelay, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+        const auto cap =
+            std::max<uint32_t>(_settings.reconnectDelay, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
         command.roundTripTimeout = std::min(command.roundTripTimeout, cap);
         const uint32_t due = command.sentTime + command.roundTripTimeout;
         if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
