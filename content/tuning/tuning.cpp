@@ -8,7 +8,9 @@
 #include "app/data/definitions/rating_data.h"
 #include "app/data/definitions/score_data.h"
 #include "app/data/definitions/skip_delivery_cost_data.h"
+#include "app/data/tuning/death_log_data.h"
 #include "app/data/tuning/networking_data.h"
+#include "app/data/tuning/radar_data.h"
 #include "content/catalogues/rank_badges.h"
 namespace Aerovant::Content {
 namespace {
@@ -24,6 +26,8 @@ struct AuthoredTuning {
         assets.ratingData.Author("rating");
         assets.energyData.Author("energy");
         assets.skipDeliveryCostsData.Author("skip_delivery_costs");
+        assets.radarData.Author("radar");
+        assets.deathLogData.Author("death_log");
         RegisterRankBadges();
     }
 
