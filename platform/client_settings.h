@@ -46,13 +46,22 @@ struct ClientSettings {
         JSON_FIELDS(url, ntpServers)
     };
 
+    /// Pages that the game opens in the browser.
+    struct Links {
+        std::string storePage = "https://aerovant.example/download";
+        std::string chatGroup = "https://aerovant.example/community";
+
+        JSON_FIELDS(storePage, chatGroup)
+    };
+
     GameServer gameServer;
     Leaderboard leaderboard;
     PinnedService remoteConfig;
     PinnedService store;  ///< redeems the test store's receipts
     TimeSources time;
+    Links links;
 
-    JSON_FIELDS(gameServer, leaderboard, remoteConfig, store, time)
+    JSON_FIELDS(gameServer, leaderboard, remoteConfig, store, time, links)
 
     /// The current world's settings. Assign them before the first scene loads.
     static ClientSettings& Current();
