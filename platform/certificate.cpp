@@ -1,5 +1,6 @@
 #include "platform/certificate.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -51,6 +52,10 @@ std::optional<std::string> CommonNameOf(const X509_NAME* name) {
 }
 
 }  // namespace
+
+bool Certificate::SharesKeyWithAny(std::span<const Certificate> others) const {
+    return std::ranges::count(others, publicKey, &Certificate::publicKey) > 0;
+}
 
 std::optional<Certificate> Certificate::Parse(std::string_view data) {
     const X509Handle certificate = ReadCertificate(data);

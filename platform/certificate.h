@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ struct Certificate {
     std::optional<std::string> subjectCommonName;
     std::optional<std::string> issuerCommonName;
     std::string publicKey;  ///< the key's bits, without its algorithm
+
+    bool SharesKeyWithAny(std::span<const Certificate> others) const;
 
     /// From PEM or DER; nothing when it is neither.
     static std::optional<Certificate> Parse(std::string_view data);

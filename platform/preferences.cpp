@@ -40,11 +40,6 @@ Values Decode(std::string_view text) {
     return values;
 }
 
-std::filesystem::path InDataFolder(const char* name) {
-    const std::filesystem::path& folder = Engine::Application::Get().DataFolder();
-    return folder.empty() ? folder : folder / name;
-}
-
 }  // namespace
 
 /// Shared with the saves that are still queued, which never replace a later revision.
@@ -79,9 +74,10 @@ private:
     uint64_t _writtenRevision = 0;
 };
 
-KeyValueStore::KeyValueStore(std::filesystem::path path) {
-    if (path.empty()) return;
-    _file = std::make_shared<File>(std::move(path));
+KeyValueStore::KeyValueStore(std::string_view fileName) {
+    const std::filesystem::path& folder = Engine::Application::Get().DataFolder();
+    if (folder.empty()) return;
+    _file = std::make_shared<File>(folder / fileName);
     _values = _file->Read();
 }
 
@@ -130,14 +126,14 @@ void KeyValueStore::Save() {
 
 KeyValueStore& Preferences() {
     struct State {
-        KeyValueStore store{InDataFolder("preferences.json")};
+        KeyValueStore store{"preferences.json"};
     };
     return Engine::WorldState<State>().store;
 }
 
 KeyValueStore& ProtectedStorage() {
     struct State {
-        KeyValueStore store{InDataFolder("protected.json")};
+        KeyValueStore store{"protected.json"};
     };
     return Engine::WorldState<State>().store;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,8 +15,8 @@ class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// With an empty path nothing is kept.
-    explicit KeyValueStore(std::filesystem::path path);
+    /// The file lies in the data folder. A world without one keeps nothing.
+    explicit KeyValueStore(std::string_view fileName);
     KeyValueStore(const KeyValueStore&) = delete;
     ~KeyValueStore();
 

@@ -108,6 +108,14 @@ public:
 
     /// Null where there are no plug-ins.
     static Plugin* Find(PluginClass name);
+
+    /// Without the plug-in the call is skipped, and answers empty, false or 0.
+    template <class Result = void, class... Args>
+    static Result Call(PluginClass name, const std::string& method, Args&&... args) {
+        Plugin* const plugin = Find(name);
+        return plugin ? plugin->Call<Result>(method, std::forward<Args>(args)...) : Result();
+    }
+
     void Install(PluginClass name, std::unique_ptr<Plugin> plugin) { _plugins[name] = std::move(plugin); }
 
     /// How a plug-in answers later: at the start of the next frame the text reaches the object of that name.

@@ -4,10 +4,6 @@
 #include "services/core/singleton.h"
 #include "services/notifications/notifications_data.h"
 
-namespace Platform {
-class Plugin;
-}
-
 namespace Orlo::Modules {
 
 /// Schedules local notifications afresh whenever the player leaves or returns, and registers for push messages.
@@ -49,8 +45,7 @@ public:
 private:
     /// Null while the module is disabled.
     static Notifications* EnabledInstance() { return IsEnabled() ? Instance() : nullptr; }
-    /// Null unless the device may be registered.
-    static Platform::Plugin* PushBridge();
+    static bool MayRegisterForPush() { return EnabledInstance() && Config().PushEnable; }
 
     void OnApplicationPause(bool paused) override { Reschedule(paused); }
     void OnApplicationQuit() override { Reschedule(true); }
@@ -59,12 +54,11 @@ private:
     void Reschedule(bool isLeaving);
     void ScheduleFromSchedulers();
     void ScheduleRetention();
-    void Schedule(const GameNotification& notification);
+    static void Schedule(const GameNotification& notification);
 
     std::vector<std::weak_ptr<const Provider>> _schedulers;
     Provider _customRetentationMessages;
     bool _didStartup = false;
-    Platform::Plugin* _notificationWrapper = nullptr;  // lives as long as the world
 };
 
 }  // namespace Orlo::Modules
