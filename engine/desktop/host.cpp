@@ -7,11 +7,13 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/desktop/graphics_info.h"
 #include "engine/desktop/input_events.h"
 
 namespace Engine::Desktop {
 
 Host::Host(World& world, const std::string& title, glm::ivec2 size) : _world(world), _window(title, size) {
+    SystemInfo::Graphics::Get() = QueryGraphicsInfo();
     Application& application = Application::Get();
     application.screenSize = _window.PixelSize();
     application.screenDpi = _window.Dpi();

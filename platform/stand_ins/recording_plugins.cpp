@@ -31,8 +31,9 @@ public:
                         {{"picture", picture}, {"pictureTitle", pictureTitle}, {"pictureText", pictureText}});
             });
         }
-        Define("DisplayLaterWithCustomNotification",
-               [this](string json) { _journal.Append("display", {{"custom", json}}); });
+        Define("DisplayLaterWithCustomNotification", [this](string json) {
+            _journal.Append("display", {{"custom", json}});
+        });
     }
 
 private:

@@ -33,7 +33,8 @@ string RecordOf(const StoreReceipt& receipt) {
 }
 
 int64_t Milliseconds(std::optional<Engine::DateTime> instant) {
-    return std::chrono::floor<std::chrono::milliseconds>(instant.value_or(Engine::DateTime()).time_since_epoch()).count();
+    return std::chrono::floor<std::chrono::milliseconds>(instant.value_or(Engine::DateTime()).time_since_epoch())
+        .count();
 }
 
 class PinnedKeys final : public Http::CertificateHandler {
@@ -79,7 +80,8 @@ TestStore& TestStore::Get() {
 
 void TestStore::DefineSetUp() {
     for (const char* method : {"Init", "InitWithCafeBazaar"}) {
-        Define(method, [this](Activity, string /*key*/, TextArray ids, TextArray /*whitelist*/, bool) { Connect(ids); });
+        Define(method,
+               [this](Activity, string /*key*/, TextArray ids, TextArray /*whitelist*/, bool) { Connect(ids); });
     }
     Define("InitAmazon", [this](Activity, TextArray ids, TextArray /*whitelist*/, bool) { Connect(ids); });
     Define("InitWithXiaomi", [this](Activity, string /*appId*/, string /*key*/, TextArray ids, TextArray more, bool) {
@@ -114,9 +116,8 @@ void TestStore::DefineTransactions() {
         Buy(id, true, replacedIds);
     });
     Define("Consume", [this](string id) { Consume(id); });
-    Define("ResetSubscriptionExpirations", [this] {
-        std::erase_if(_owned, [](const auto& entry) { return entry.second.expiration.has_value(); });
-    });
+    Define("ResetSubscriptionExpirations",
+           [this] { std::erase_if(_owned, [](const auto& entry) { return entry.second.expiration.has_value(); }); });
 }
 
 void TestStore::Connect(const TextArray& productIds) {

@@ -13,8 +13,9 @@ void ConsoleAnalyticsLogger::LogEvent(const std::string& eventId, const TextMap&
 }
 
 LoggerClasses::LoggerClasses()
-    : factories{{DottedName(typeid(ConsoleAnalyticsLogger)), [] { return std::make_shared<ConsoleAnalyticsLogger>(); }},
-                {DottedName(typeid(KestrinAnalyticsLogger)), [] { return std::make_shared<KestrinAnalyticsLogger>(); }}} {}
+    : factories{
+          {DottedName(typeid(ConsoleAnalyticsLogger)), [] { return std::make_shared<ConsoleAnalyticsLogger>(); }},
+          {DottedName(typeid(KestrinAnalyticsLogger)), [] { return std::make_shared<KestrinAnalyticsLogger>(); }}} {}
 
 LoggerClasses& LoggerClasses::Get() {
     return Engine::WorldState<LoggerClasses>();

@@ -161,7 +161,8 @@ void Binding::OnMessage(std::string_view method, const std::string& text) {
         const auto fields = Fields(text, 6);
         const bool isSubscription = Flag(fields[3]);
         const PurchaseResult result = ParseResult(fields[5]);
-        events.OnPurchaseFinished({fields[0], fields[1], fields[2], isSubscription, ParseExpiration(fields[4])}, result);
+        events.OnPurchaseFinished({fields[0], fields[1], fields[2], isSubscription, ParseExpiration(fields[4])},
+                                  result);
     } else if (method == "onConsumeFinished" && events.OnConsumeFinished.Count() > 0) {
         const auto fields = Fields(text, 3);
         const bool success = Flag(fields[2]);

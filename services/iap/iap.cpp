@@ -68,8 +68,9 @@ void ForwardAnswers() {
     answers.OnPurchaseFinished.Add(owner, OnPurchaseFinished);
     answers.OnCancelProduct.Add(owner, OnCancelProduct);
     answers.OnPurchasesUpdateFinished.Add(owner, [](bool success) { State().itemUpdate({success}); });
-    answers.OnSubscriptionUpdated.Add(
-        owner, [](const Binding::SubscriptionInfo& info) { State().subscriptionUpdate({info.Sku, info.Expiration}); });
+    answers.OnSubscriptionUpdated.Add(owner, [](const Binding::SubscriptionInfo& info) {
+        State().subscriptionUpdate({info.Sku, info.Expiration});
+    });
     answers.OnBillingStarted.Add(owner, [](bool success) { State().initialized({success}); });
 }
 
