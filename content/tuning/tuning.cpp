@@ -12,6 +12,8 @@
 #include "app/data/tuning/networking_data.h"
 #include "app/data/tuning/radar_data.h"
 #include "content/catalogues/rank_badges.h"
+#include "content/match/match_tuning.h"
+
 namespace Aerovant::Content {
 namespace {
 
@@ -28,6 +30,7 @@ struct AuthoredTuning {
         assets.skipDeliveryCostsData.Author("skip_delivery_costs");
         assets.radarData.Author("radar");
         assets.deathLogData.Author("death_log");
+        AuthorMatchTuning(assets);
         RegisterRankBadges();
     }
 
