@@ -16,6 +16,7 @@ void ViewController::PresentViewController(IViewController& child) {
         Brakken::Logging::Logger::LogError(
             "ViewController ({this}): trying to present {child} without dismissing presented view controller: {other}",
             {TypeName(typeid(*this)), TypeName(typeid(child)), TypeName(typeid(*presented))});
+        if (child.View() && &child != presented) child.View()->Owner().SetActive(false);
         return;
     }
     _presentedViewController = child.shared_from_this();

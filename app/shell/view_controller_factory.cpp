@@ -1,0 +1,107 @@
+#include "app/shell/view_controller_factory.h"
+
+#include "app/widgets/generic_popup_view_controller.h"
+#include "app/widgets/loading_view_controller.h"
+#include "app/widgets/onboarding_info_view_controller.h"
+#include "app/widgets/quick_message_view_controller.h"
+#include "engine/core/scenes.h"
+
+namespace Aerovant::Core {
+
+using Framework::Create;
+using Screen = IViewControllerFactory::Screen;
+
+void ViewControllerFactory::Inject(Metagame::IMetagameClient& metagameClient, Framework::ISceneWireframe& sceneWireframe, Metagame::MetagameCacheCollection& caches,
+                                   Metagame::MetagameRequestorCollection& requestors, RemoteConfigCollection& configs, Metagame::IapManager& iap) {
+    _client = metagameClient;
+    _wireframe = sceneWireframe;
+    _cacheCollection = caches;
+    _requestorCollection = requestors;
+    _configCollection = &configs;
+    _iapManager = iap;
+}
+
+void ViewControllerFactory::Refresh3DControllers() {
+    _hangarController = Scenes::Get().FindComponent<Menus::HangarController>();
+}
+
+Framework::ILoadingViewController& ViewControllerFactory::CreateLoadingViewController() {
+    return Create<Views::Loading::LoadingViewController>(_assets.loadingTemplate);
+}
+
+Framework::IGenericPopupViewController& ViewControllerFactory::CreateGenericPopupViewController() {
+    return Create<Views::GenericPopup::GenericPopupViewController>(_assets.genericPopupTemplate);
+}
+
+Framework::IQuickMessageViewController& ViewControllerFactory::CreateQuickMessage() {
+    return Create<Views::QuickMessage::QuickMessageViewController>(_assets.quickMessageTemplate);
+}
+
+Screen& ViewControllerFactory::CreateHangarViewController() {
+    throw std::logic_error("TODO Hangar");
+}
+
+Screen& ViewControllerFactory::CreateRatingViewController() {
+    throw std::logic_error("TODO Rating");
+}
+
+Screen& ViewControllerFactory::CreateBattleViewController() {
+    throw std::logic_error("TODO Battle");
+}
+
+Screen& ViewControllerFactory::CreateMatchmakingViewController() {
+    throw std::logic_error("TODO Matchmaking");
+}
+
+Screen& ViewControllerFactory::CreateGameplayViewController() {
+    throw std::logic_error("TODO Gameplay");
+}
+
+Screen& ViewControllerFactory::CreateStoreViewController() {
+    throw std::logic_error("TODO Store");
+}
+
+Screen& ViewControllerFactory::CreateAircraftStoreViewController() {
+    throw std::logic_error("TODO AircraftStore");
+}
+
+Screen& ViewControllerFactory::CreateUpgradeStoreViewController() {
+    throw std::logic_error("TODO UpgradeStore");
+}
+
+Screen& ViewControllerFactory::CreateSettingsViewController() {
+    throw std::logic_error("TODO Settings");
+}
+
+Screen& ViewControllerFactory::CreateChangeNameViewController() {
+    throw std::logic_error("TODO ChangeName");
+}
+
+Screen& ViewControllerFactory::CreateChangeFlagViewController() {
+    throw std::logic_error("TODO ChangeFlag");
+}
+
+Screen& ViewControllerFactory::CreateRankingViewController() {
+    throw std::logic_error("TODO Ranking");
+}
+
+Screen& ViewControllerFactory::CreateFuelDetailsViewController() {
+    throw std::logic_error("TODO FuelDetails");
+}
+
+Screen& ViewControllerFactory::CreateRanksViewController() {
+    throw std::logic_error("TODO Ranks");
+}
+
+
+Screen& ViewControllerFactory::CreateOnboardingInfoViewController(const std::string& title, const std::vector<std::string>& messages, float delay) {
+    return Create<Views::Onboarding::OnboardingInfoViewController>(ViewNamed("OnboardingInfoView"), title, messages, delay);
+}
+
+const Template& ViewControllerFactory::ViewNamed(std::string_view name) const {
+    const Template* const view = _assets.viewBundle.GetByName(name);
+    if (!view) throw std::logic_error(fmt::format("The view bundle has no \"{}\"", name));
+    return *view;
+}
+
+}  // namespace Aerovant::Core
