@@ -1,8 +1,9 @@
+#include <unistd.h>
 #include <cstdio>
 #include <random>
 
-#include "app/widgets/loading_view_controller.h"
-#include "content/screens/common_screens.h"
+#include "content/boot.h"
+#include "platform/client_settings.h"
 #include "engine/core/files.h"
 #include "engine/desktop/host.h"
 #include "platform/command_line.h"
@@ -18,20 +19,38 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
+void PrepareDataFolder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (!std::filesystem::is_directory(folder, ignored) || access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error("Cannot write to " + folder + ": choose another folder with --data-dir");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace Aerovant;
+    using namespace Engine;
+    using Platform::ClientSettings;
 
-    std::string dataFolder = Files::DefaultDataFolder(), size = "1280x720";
+    std::string settingsFile, dataFolder = Files::DefaultDataFolder(), size = "1280x720";
     Platform::CommandLine commandLine("aerovant", "Three-against-three jet combat.");
+    commandLine.AddOption("--settings", settingsFile, "The backend's client-settings.json; by default the one in the data folder");
     commandLine.AddOption("--data-dir", dataFolder, "Where the account and the preferences are kept");
     commandLine.AddOption("--size", size, "The window's size");
 
     return commandLine.Run(argc, argv, [&] {
+        const glm::ivec2 windowSize = ParseSize(size);
+        if (!settingsFile.empty() && !std::filesystem::exists(settingsFile)) {
+            throw std::runtime_error("There is no " + settingsFile + ": give --settings the file that the backend wrote");
+        }
+        PrepareDataFolder(dataFolder);
+
         World world({.dataFolder = dataFolder, .randomSeed = std::random_device()()});
-        Desktop::Host host(world, "Aerovant", ParseSize(size));
-        Framework::Create<Views::Loading::LoadingViewController>(Content::BuildLoadingView).PresentImplementation();
+        ClientSettings::Current() = ClientSettings::Load(settingsFile.empty() ? dataFolder + "/" + ClientSettings::FileName : settingsFile);
+        Desktop::Host host(world, "Aerovant", windowSize);
+        Aerovant::Content::RegisterContent();
+        Aerovant::Content::Boot();
         host.Run();
     });
 }

@@ -1,0 +1,57 @@
+#include "content/boot.h"
+
+#include "app/shell/app_delegate.h"
+#include "content/aircraft/aircraft_catalogue.h"
+#include "content/catalogues/flags.h"
+#include "content/catalogues/rank_badges.h"
+#include "content/hangar/hangar_scenes.h"
+#include "content/modules/module_assets.h"
+#include "content/screens/common_screens.h"
+#include "content/screens/view_bundle.h"
+#include "content/tuning/tuning.h"
+#include "engine/core/application.h"
+#include "engine/core/scenes.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "services/load_time_hooks.h"
+
+namespace Aerovant::Content {
+namespace {
+
+constexpr const char* BootSceneName = "BootScene";
+
+void BuildBootScene(Scene& scene) {
+    Object& root = scene.AddObject("AppDelegate");
+    auto& tickSystem = root.Add<Core::TickSystem>();
+    auto& app = root.Add<Core::AppDelegate>();
+    app.tickSystem = tickSystem;
+    app.remoteConfigCollection = &Tuning();
+    app.screenAssets = {.genericPopupTemplate = BuildGenericPopup,
+                        .loadingTemplate = BuildLoadingView,
+                        .quickMessageTemplate = BuildQuickMessage,
+                        .viewBundle = BuildViewBundle(),
+                        .flagCollection = &Flags(),
+                        .aircraftPrefabsCollection = &AircraftPrefabs(),
+                        .matchData = &WorldState<Metagame::MatchData>()};
+
+    scene.Instantiate(BuildLoadingView);  // what the window shows until the hangar's scene is there
+}
+
+}  // namespace
+
+void RegisterContent() {
+    RegisterModuleAssets();
+    RegisterRankBadges();
+
+    Scenes& scenes = Scenes::Get();
+    scenes.Register(BootSceneName, BuildBootScene);
+    scenes.Register(Core::MetagameSceneName, BuildMetagameScene);
+    scenes.Register("BriefingScene", BuildBriefingScene);
+}
+
+void Boot() {
+    Platform::InstallStandIns();
+    Orlo::InstallLoadTimeHooks();
+    Application::Get().Boot(BootSceneName);
+}
+
+}  // namespace Aerovant::Content
