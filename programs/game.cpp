@@ -1,11 +1,12 @@
-#include <unistd.h>
 #include <cstdio>
 #include <random>
 
+#include <unistd.h>
+
 #include "content/boot.h"
-#include "platform/client_settings.h"
 #include "engine/core/files.h"
 #include "engine/desktop/host.h"
+#include "platform/client_settings.h"
 #include "platform/command_line.h"
 
 namespace {
@@ -35,19 +36,22 @@ int main(int argc, char** argv) {
 
     std::string settingsFile, dataFolder = Files::DefaultDataFolder(), size = "1280x720";
     Platform::CommandLine commandLine("aerovant", "Three-against-three jet combat.");
-    commandLine.AddOption("--settings", settingsFile, "The backend's client-settings.json; by default the one in the data folder");
+    commandLine.AddOption("--settings", settingsFile,
+                          "The backend's client-settings.json; by default the one in the data folder");
     commandLine.AddOption("--data-dir", dataFolder, "Where the account and the preferences are kept");
     commandLine.AddOption("--size", size, "The window's size");
 
     return commandLine.Run(argc, argv, [&] {
         const glm::ivec2 windowSize = ParseSize(size);
         if (!settingsFile.empty() && !std::filesystem::exists(settingsFile)) {
-            throw std::runtime_error("There is no " + settingsFile + ": give --settings the file that the backend wrote");
+            throw std::runtime_error("There is no " + settingsFile +
+                                     ": give --settings the file that the backend wrote");
         }
         PrepareDataFolder(dataFolder);
 
         World world({.dataFolder = dataFolder, .randomSeed = std::random_device()()});
-        ClientSettings::Current() = ClientSettings::Load(settingsFile.empty() ? dataFolder + "/" + ClientSettings::FileName : settingsFile);
+        ClientSettings::Current() =
+            ClientSettings::Load(settingsFile.empty() ? dataFolder + "/" + ClientSettings::FileName : settingsFile);
         Desktop::Host host(world, "Aerovant", windowSize);
         Aerovant::Content::RegisterContent();
         Aerovant::Content::Boot();

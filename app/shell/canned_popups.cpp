@@ -19,48 +19,64 @@ std::string PriceText(const std::string& currencyType, int64_t amount) {
 }  // namespace
 
 Popup& ViewControllerFactory::CreateDisconnectedPopup(Action onReconnect) {
-    return CreateNotice({"DISCONNECTED", "You've lost connection with the game. Please check your internet connection."}, "RECONNECT", onReconnect);
+    return CreateNotice(
+        {"DISCONNECTED", "You've lost connection with the game. Please check your internet connection."}, "RECONNECT",
+        onReconnect);
 }
 
 Popup& ViewControllerFactory::CreateNetworkFailPopup(Action onRetry) {
-    return CreateNotice({"FAILED TO CONNECT", "Could not connect to server, please check your internet connection."}, "TRY AGAIN", onRetry);
+    return CreateNotice({"FAILED TO CONNECT", "Could not connect to server, please check your internet connection."},
+                        "TRY AGAIN", onRetry);
 }
 
 Popup& ViewControllerFactory::CreateMaintenancePopup(Action onRetry) {
-    return CreateNotice({"MAINTENANCE BREAK", "Servers are out for maintenance, please come back in 10 minutes."}, "TRY AGAIN", onRetry);
+    return CreateNotice({"MAINTENANCE BREAK", "Servers are out for maintenance, please come back in 10 minutes."},
+                        "TRY AGAIN", onRetry);
 }
 
 Popup& ViewControllerFactory::CreateForceUpdatePopup(Action onUpdate) {
     Popup& popup = CreateGenericPopupViewController();
-    popup.SetupSingleButton({"UPDATE REQUIRED", "A new version is available! Please update your game and come back then."}, {Green, "UPDATE", std::move(onUpdate)}, nullptr);
+    popup.SetupSingleButton(
+        {"UPDATE REQUIRED", "A new version is available! Please update your game and come back then."},
+        {Green, "UPDATE", std::move(onUpdate)}, nullptr);
     return popup;
 }
 
 Popup& ViewControllerFactory::CreateServerErrorPopup(Action onRetry) {
-    return CreateNotice({"SERVER ERROR", "An unexpected error happened, please try again. If this persists, contact player support."}, "TRY AGAIN", onRetry);
+    return CreateNotice(
+        {"SERVER ERROR", "An unexpected error happened, please try again. If this persists, contact player support."},
+        "TRY AGAIN", onRetry);
 }
 
 Popup& ViewControllerFactory::CreatePurchaseResultPopup(bool success) {
-    return CreateNotice({"STORE", success ? "Purchase successful" : "Purchase failed. Please try again later."}, "OK", [] {});
+    return CreateNotice({"STORE", success ? "Purchase successful" : "Purchase failed. Please try again later."}, "OK",
+                        [] {});
 }
 
-Popup& ViewControllerFactory::CreateConfirmPurchasePopup(const std::string& itemName, const std::string& currencyType, int64_t amount, Action onConfirm, Action onDecline) {
-    return CreateQuestion({"Buy " + itemName, "Do you confirm the purchase of this item for " + PriceText(currencyType, amount) + "?"},
-                          {Green, "CONFIRM", std::move(onConfirm)}, onDecline);
+Popup& ViewControllerFactory::CreateConfirmPurchasePopup(const std::string& itemName, const std::string& currencyType,
+                                                         int64_t amount, Action onConfirm, Action onDecline) {
+    return CreateQuestion(
+        {"Buy " + itemName, "Do you confirm the purchase of this item for " + PriceText(currencyType, amount) + "?"},
+        {Green, "CONFIRM", std::move(onConfirm)}, onDecline);
 }
 
-Popup& ViewControllerFactory::CreateNotEnoughCurrencyPopup(const std::string& currencyType, int64_t amount, Action onConfirm, Action onDecline) {
-    return CreateQuestion({"Not enough currency", "You need " + PriceText(currencyType, amount) + " to purchase this item. Get it in the store!"},
-                          {Yellow, TextUtils::GetIconMesh(TextUtils::IconStore) + " STORE", std::move(onConfirm)}, onDecline);
+Popup& ViewControllerFactory::CreateNotEnoughCurrencyPopup(const std::string& currencyType, int64_t amount,
+                                                           Action onConfirm, Action onDecline) {
+    return CreateQuestion({"Not enough currency", "You need " + PriceText(currencyType, amount) +
+                                                      " to purchase this item. Get it in the store!"},
+                          {Yellow, TextUtils::GetIconMesh(TextUtils::IconStore) + " STORE", std::move(onConfirm)},
+                          onDecline);
 }
 
-Popup& ViewControllerFactory::CreateNotice(const Framework::GenericPopupStyle& style, const std::string& buttonText, const Action& action) {
+Popup& ViewControllerFactory::CreateNotice(const Framework::GenericPopupStyle& style, const std::string& buttonText,
+                                           const Action& action) {
     Popup& popup = CreateGenericPopupViewController();
     popup.SetupSingleButton(style, {Yellow, buttonText, action}, action);
     return popup;
 }
 
-Popup& ViewControllerFactory::CreateQuestion(const Framework::GenericPopupStyle& style, const Framework::GenericPopupButtonData& accept, const Action& onDecline) {
+Popup& ViewControllerFactory::CreateQuestion(const Framework::GenericPopupStyle& style,
+                                             const Framework::GenericPopupButtonData& accept, const Action& onDecline) {
     Popup& popup = CreateGenericPopupViewController();
     popup.SetupTwoButtons(style, {White, "CANCEL", onDecline}, accept, onDecline);
     return popup;

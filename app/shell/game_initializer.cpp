@@ -37,10 +37,16 @@ bool IsInHangarScene() {
 
 }  // namespace
 
-GameInitializer::GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory, RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem)
-    : _appDelegate(appDelegate), _viewControllerFactory(factory), _remoteConfigCollection(remoteConfigCollection), _tickSystem(tickSystem),
-      _cacheCollection(remoteConfigCollection, tickSystem), _notificationsManager(_cacheCollection),
-      _iapManager(_cacheCollection.Player(), remoteConfigCollection), _wireframe(factory) {}
+GameInitializer::GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory,
+                                 RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem)
+    : _appDelegate(appDelegate),
+      _viewControllerFactory(factory),
+      _remoteConfigCollection(remoteConfigCollection),
+      _tickSystem(tickSystem),
+      _cacheCollection(remoteConfigCollection, tickSystem),
+      _notificationsManager(_cacheCollection),
+      _iapManager(_cacheCollection.Player(), remoteConfigCollection),
+      _wireframe(factory) {}
 
 void GameInitializer::Initialize(const InitializationProgress& progress) {
     Logger::logger() = std::make_shared<Brakken::Logging::EngineLogger>();
@@ -76,7 +82,9 @@ void GameInitializer::InitializeClient(const Action& firstConnectionCallback) {
     _wireframe.ShowProgressMessage("Connecting with servers...");
     _veloraClient = std::make_shared<Velora::VeloraClient>(ConnectionTimeoutSeconds);
     Velora::VeloraClient::SetLogLevel(Velora::VeloraLogLevel::Disable);
-    _client = std::make_unique<MetagameClient>(EnvironmentChooser::VeloraServerURL(), EnvironmentChooser::VeloraServerPort(), _veloraClient, HandshakeDeviceInfo(), 0);
+    _client =
+        std::make_unique<MetagameClient>(EnvironmentChooser::VeloraServerURL(), EnvironmentChooser::VeloraServerPort(),
+                                         _veloraClient, HandshakeDeviceInfo(), 0);
     _requestHandler = std::make_unique<MetagameRequestHandler>(*_client, _requestFactory);
 
     const auto status = std::make_shared<MetagameClientStatusEventHandler>();
@@ -92,14 +100,18 @@ void GameInitializer::InitializeClient(const Action& firstConnectionCallback) {
 
 void GameInitializer::Connected(Action firstLoadCompleted) {
     if (!_requestorCollection) {
-        _requestorCollection = std::make_unique<MetagameRequestorCollection>(*_client, *_requestHandler, _cacheCollection, _remoteConfigCollection);
+        _requestorCollection = std::make_unique<MetagameRequestorCollection>(*_client, *_requestHandler,
+                                                                             _cacheCollection, _remoteConfigCollection);
     }
-    const auto barrier = std::make_shared<Orlo::Core::TaskBarrier>(std::vector<std::string>{"player_account", "load_configs"});
+    const auto barrier =
+        std::make_shared<Orlo::Core::TaskBarrier>(std::vector<std::string>{"player_account", "load_configs"});
     barrier->AddCompletion(std::move(firstLoadCompleted));
-    RequestPlayerAccount(barrier, [barrier] { barrier->TaskDone("load_configs"); }, [this, barrier](const MetagameError& error) {
-        barrier->ClearCompletionCallbacks();
-        OnLoginFailed(error.Code);
-    });
+    RequestPlayerAccount(
+        barrier, [barrier] { barrier->TaskDone("load_configs"); },
+        [this, barrier](const MetagameError& error) {
+            barrier->ClearCompletionCallbacks();
+            OnLoginFailed(error.Code);
+        });
 }
 
 Task<> GameInitializer::RequestPlayerAccount(Barrier barrier, Action success, IMetagameClient::Failure failure) {
@@ -117,7 +129,8 @@ Task<> GameInitializer::RequestPlayerAccount(Barrier barrier, Action success, IM
 Task<MaybeError> GameInitializer::LogIn() {
     _wireframe.ShowProgressMessage("Logging in...");
     auto& authentication = _requestorCollection->Authentication();
-    const auto login = _requestorCollection->HasLocalAuthData() ? authentication.Authenticate() : authentication.Create();
+    const auto login =
+        _requestorCollection->HasLocalAuthData() ? authentication.Authenticate() : authentication.Create();
     const auto account = co_await login;
     if (account.error) {
         Log::Error("Player account error: Code: {} / Message: {}", account.error->Code, account.error->Msg);
@@ -126,7 +139,8 @@ Task<MaybeError> GameInitializer::LogIn() {
     CrashReportingManager::SetPlayerId(account.response->Id);
 
     _wireframe.ShowProgressMessage("Loading configs...");
-    const auto download = _requestorCollection->Configuration().GetConfigs(account.response->Id, account.response->SecurityToken);
+    const auto download =
+        _requestorCollection->Configuration().GetConfigs(account.response->Id, account.response->SecurityToken);
     const MaybeError error = co_await download;
     if (error) Log::Error("Config loading error: Code: {} / Message: {}", error->Code, error->Msg);
     co_return error;
@@ -139,7 +153,8 @@ void GameInitializer::OnInitializationCompleted() {
 
 void GameInitializer::InitializeGame() {
     using DataRetrieval::Analytics;
-    _viewControllerFactory.Inject(*_client, _wireframe, _cacheCollection, *_requestorCollection, _remoteConfigCollection, _iapManager);
+    _viewControllerFactory.Inject(*_client, _wireframe, _cacheCollection, *_requestorCollection,
+                                  _remoteConfigCollection, _iapManager);
     _viewControllerFactory.Refresh3DControllers();
     Analytics::Initialize(_cacheCollection, _remoteConfigCollection);
     _iapManager.Initialize();
@@ -155,7 +170,8 @@ void GameInitializer::StartGame() {
 }
 
 void GameInitializer::LoadGameMenu() {
-    if (!_wireframe.CurrentViewController()) _wireframe.PresentViewController(_viewControllerFactory.CreateHangarViewController());
+    if (!_wireframe.CurrentViewController())
+        _wireframe.PresentViewController(_viewControllerFactory.CreateHangarViewController());
 }
 
 void GameInitializer::OnFailedToConnect() {

@@ -11,7 +11,8 @@ inline constexpr const char* MetagameSceneName = "MetagameScene";
 struct InitializationProgress {
     InitializationProgress() { taskBarrier->DestroyCompletionAfterExecution(); }
 
-    std::shared_ptr<Framework::Loading::LoadProgressMap> progressMap = std::make_shared<Framework::Loading::LoadProgressMap>();
+    std::shared_ptr<Framework::Loading::LoadProgressMap> progressMap =
+        std::make_shared<Framework::Loading::LoadProgressMap>();
     std::shared_ptr<Orlo::Core::TaskBarrier> taskBarrier = std::make_shared<Orlo::Core::TaskBarrier>();
 };
 
@@ -19,7 +20,8 @@ struct InitializationProgress {
 /// popup. It owns the navigator and all that belongs to the logged-in player.
 class GameInitializer : public Tracked {
 public:
-    GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory, RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem);
+    GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory,
+                    RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem);
     GameInitializer(const GameInitializer&) = delete;
 
     void Initialize(const InitializationProgress& progress);

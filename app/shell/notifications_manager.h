@@ -8,7 +8,8 @@ namespace Aerovant::Core {
 /// Gives the notifications module the game's own texts for calling a player back.
 class NotificationsManager {
 public:
-    explicit NotificationsManager(Metagame::MetagameCacheCollection& cacheCollection) : _cacheCollection(cacheCollection) {}
+    explicit NotificationsManager(Metagame::MetagameCacheCollection& cacheCollection)
+        : _cacheCollection(cacheCollection) {}
 
     void Initialize() const;
     /// Does its work once.

@@ -11,8 +11,11 @@ namespace Aerovant::Core {
 using Framework::Create;
 using Screen = IViewControllerFactory::Screen;
 
-void ViewControllerFactory::Inject(Metagame::IMetagameClient& metagameClient, Framework::ISceneWireframe& sceneWireframe, Metagame::MetagameCacheCollection& caches,
-                                   Metagame::MetagameRequestorCollection& requestors, RemoteConfigCollection& configs, Metagame::IapManager& iap) {
+void ViewControllerFactory::Inject(Metagame::IMetagameClient& metagameClient,
+                                   Framework::ISceneWireframe& sceneWireframe,
+                                   Metagame::MetagameCacheCollection& caches,
+                                   Metagame::MetagameRequestorCollection& requestors, RemoteConfigCollection& configs,
+                                   Metagame::IapManager& iap) {
     _client = metagameClient;
     _wireframe = sceneWireframe;
     _cacheCollection = caches;
@@ -93,9 +96,11 @@ Screen& ViewControllerFactory::CreateRanksViewController() {
     throw std::logic_error("TODO Ranks");
 }
 
-
-Screen& ViewControllerFactory::CreateOnboardingInfoViewController(const std::string& title, const std::vector<std::string>& messages, float delay) {
-    return Create<Views::Onboarding::OnboardingInfoViewController>(ViewNamed("OnboardingInfoView"), title, messages, delay);
+Screen& ViewControllerFactory::CreateOnboardingInfoViewController(const std::string& title,
+                                                                  const std::vector<std::string>& messages,
+                                                                  float delay) {
+    return Create<Views::Onboarding::OnboardingInfoViewController>(ViewNamed("OnboardingInfoView"), title, messages,
+                                                                   delay);
 }
 
 const Template& ViewControllerFactory::ViewNamed(std::string_view name) const {

@@ -27,11 +27,13 @@ struct ScreenAssets {
 /// Gives each screen exactly the services it needs, so that no screen looks anything up for itself.
 class ViewControllerFactory final : public IViewControllerFactory {
 public:
-    ViewControllerFactory(const ScreenAssets& assets, IAppDelegate& appDelegate) : _assets(assets), _appDelegate(appDelegate) {}
+    ViewControllerFactory(const ScreenAssets& assets, IAppDelegate& appDelegate)
+        : _assets(assets), _appDelegate(appDelegate) {}
 
     /// After every login.
-    void Inject(Metagame::IMetagameClient& metagameClient, Framework::ISceneWireframe& sceneWireframe, Metagame::MetagameCacheCollection& caches,
-                Metagame::MetagameRequestorCollection& requestors, RemoteConfigCollection& configs, Metagame::IapManager& iap);
+    void Inject(Metagame::IMetagameClient& metagameClient, Framework::ISceneWireframe& sceneWireframe,
+                Metagame::MetagameCacheCollection& caches, Metagame::MetagameRequestorCollection& requestors,
+                RemoteConfigCollection& configs, Metagame::IapManager& iap);
     void Refresh3DControllers() override;
 
     Framework::ILoadingViewController& CreateLoadingViewController() override;
@@ -51,7 +53,8 @@ public:
     Screen& CreateRatingViewController() override;
     Screen& CreateFuelDetailsViewController() override;
     Screen& CreateRanksViewController() override;
-    Screen& CreateOnboardingInfoViewController(const std::string& title, const std::vector<std::string>& messages, float delay) override;
+    Screen& CreateOnboardingInfoViewController(const std::string& title, const std::vector<std::string>& messages,
+                                               float delay) override;
     Screen& CreateUpgradeStoreViewController() override;
 
     Popup& CreateDisconnectedPopup(Action onReconnect) override;
@@ -60,15 +63,18 @@ public:
     Popup& CreateForceUpdatePopup(Action onUpdate) override;
     Popup& CreateServerErrorPopup(Action onRetry) override;
     Popup& CreatePurchaseResultPopup(bool success) override;
-    Popup& CreateConfirmPurchasePopup(const std::string& itemName, const std::string& currencyType, int64_t amount, Action onConfirm, Action onDecline) override;
-    Popup& CreateNotEnoughCurrencyPopup(const std::string& currencyType, int64_t amount, Action onConfirm, Action onDecline) override;
+    Popup& CreateConfirmPurchasePopup(const std::string& itemName, const std::string& currencyType, int64_t amount,
+                                      Action onConfirm, Action onDecline) override;
+    Popup& CreateNotEnoughCurrencyPopup(const std::string& currencyType, int64_t amount, Action onConfirm,
+                                        Action onDecline) override;
 
 private:
     /// Throws when the bundle has no such view.
     const Template& ViewNamed(std::string_view name) const;
     /// One yellow button, whose action is also that of closing the popup.
     Popup& CreateNotice(const Framework::GenericPopupStyle& style, const std::string& buttonText, const Action& action);
-    Popup& CreateQuestion(const Framework::GenericPopupStyle& style, const Framework::GenericPopupButtonData& accept, const Action& onDecline);
+    Popup& CreateQuestion(const Framework::GenericPopupStyle& style, const Framework::GenericPopupButtonData& accept,
+                          const Action& onDecline);
 
     const ScreenAssets& _assets;
     IAppDelegate& _appDelegate;

@@ -10,7 +10,9 @@ public:
     void SetupWithTenCharges() const { SetSprites(fullTenChargesSprite, fullTenChargesWithGlowSprite); }
     void SetupWithTwelveCharges() const { SetSprites(fullTwelveChargesSprite, fullTwelveChargesWithGlowSprite); }
 
-    void ZeroFill() const { fuelFillImage->fillAmount = fuelBlinkingFillImage->fillAmount = fuelGlowFillImage->fillAmount = 0; }
+    void ZeroFill() const {
+        fuelFillImage->fillAmount = fuelBlinkingFillImage->fillAmount = fuelGlowFillImage->fillAmount = 0;
+    }
     void SetFillRatio(float fillRatio) const { fuelFillImage->fillAmount = fillRatio; }
     void SetBlinkingFillRatio(float fillRatio) const { fuelBlinkingFillImage->fillAmount = fillRatio; }
     void SetGlowFillRatio(float fillRatio) const { fuelGlowFillImage->fillAmount = fillRatio; }

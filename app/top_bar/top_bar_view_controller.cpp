@@ -7,9 +7,17 @@ namespace Aerovant::Views::inline Base {
 using Metagame::PurchaseInfo;
 using TopBarController = TopBarViewControllerImplementationBase;
 
-TopBarController::TopBarViewControllerImplementationBase(const Template& viewTemplate, std::string title, Core::IViewControllerFactory& factory,
-                                                         Metagame::MetagameCacheCollection& caches, const RemoteConfigCollection& configs, const Core::FlagCollection& flags)
-    : ViewControllerImplementationBase(viewTemplate), vcFactory(factory), cacheCollection(caches), configCollection(configs), flags(flags), _viewTitle(std::move(title)) {}
+TopBarController::TopBarViewControllerImplementationBase(const Template& viewTemplate, std::string title,
+                                                         Core::IViewControllerFactory& factory,
+                                                         Metagame::MetagameCacheCollection& caches,
+                                                         const RemoteConfigCollection& configs,
+                                                         const Core::FlagCollection& flags)
+    : ViewControllerImplementationBase(viewTemplate),
+      vcFactory(factory),
+      cacheCollection(caches),
+      configCollection(configs),
+      flags(flags),
+      _viewTitle(std::move(title)) {}
 
 void TopBarController::Present() {
     SubscribeCallbacks();
@@ -37,8 +45,10 @@ void TopBarController::SetupView() {
 }
 
 void TopBarController::SubscribeCallbacks() {
-    cacheCollection->Player().AddCacheObserverCallback(WhilePresented(), std::bind_front(&TopBarController::OnPlayerCacheUpdated, this));
-    cacheCollection->Energy().AddCacheObserverCallback(WhilePresented(), std::bind_front(&TopBarController::OnEnergyCacheUpdated, this));
+    cacheCollection->Player().AddCacheObserverCallback(WhilePresented(),
+                                                       std::bind_front(&TopBarController::OnPlayerCacheUpdated, this));
+    cacheCollection->Energy().AddCacheObserverCallback(WhilePresented(),
+                                                       std::bind_front(&TopBarController::OnEnergyCacheUpdated, this));
 
     TopBar& bar = Bar();
     Listen(bar.OnBackButtonClicked, &TopBarController::HandleBackClick);
@@ -59,14 +69,18 @@ Routine TopBarController::AsyncCurrencyClick() {
 
 void TopBarController::HandleNotEnoughCurrency(const PurchaseInfo& purchaseInfo) {
     const Metagame::MetagamePlayerCache& player = cacheCollection->Player();
-    const int64_t balance = purchaseInfo.Type() == Metagame::CurrencyType::Hard ? player.HardCurrency() : player.SoftCurrency();
+    const int64_t balance =
+        purchaseInfo.Type() == Metagame::CurrencyType::Hard ? player.HardCurrency() : player.SoftCurrency();
     const Action openStore = Bind(WhilePresented(), [this] { View()->StartRoutine(AsyncCurrencyClick()); });
-    PresentViewController(vcFactory.CreateNotEnoughCurrencyPopup(purchaseInfo.Type(), purchaseInfo.Cost() - balance, openStore, [] {}));
+    PresentViewController(
+        vcFactory.CreateNotEnoughCurrencyPopup(purchaseInfo.Type(), purchaseInfo.Cost() - balance, openStore, [] {}));
 }
 
-void TopBarController::HandleConfirmPurchase(const std::string& itemName, const PurchaseInfo& purchaseInfo, Action onConfirm) {
+void TopBarController::HandleConfirmPurchase(const std::string& itemName, const PurchaseInfo& purchaseInfo,
+                                             Action onConfirm) {
     if (ShouldConfirmPurchase(purchaseInfo)) {
-        PresentViewController(vcFactory.CreateConfirmPurchasePopup(itemName, purchaseInfo.Type(), purchaseInfo.Cost(), std::move(onConfirm), [] {}));
+        PresentViewController(vcFactory.CreateConfirmPurchasePopup(itemName, purchaseInfo.Type(), purchaseInfo.Cost(),
+                                                                   std::move(onConfirm), [] {}));
     } else if (onConfirm) {
         onConfirm();
     }
@@ -74,8 +88,9 @@ void TopBarController::HandleConfirmPurchase(const std::string& itemName, const 
 
 bool TopBarController::ShouldConfirmPurchase(const PurchaseInfo& purchaseInfo) const {
     const auto& constants = configCollection.Constants();
-    return purchaseInfo.Type() == Metagame::CurrencyType::Hard ? purchaseInfo.Hard > constants.MinHardValueToConfirmPurchase()
-                                                               : purchaseInfo.Soft > constants.MinSoftValueToConfirmPurchase();
+    return purchaseInfo.Type() == Metagame::CurrencyType::Hard
+               ? purchaseInfo.Hard > constants.MinHardValueToConfirmPurchase()
+               : purchaseInfo.Soft > constants.MinSoftValueToConfirmPurchase();
 }
 
 void TopBarController::OnPlayerCacheUpdated(Metagame::MetagamePlayerCache&) {

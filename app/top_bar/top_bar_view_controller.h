@@ -15,8 +15,10 @@ public:
     void Dismiss() override;
 
 protected:
-    TopBarViewControllerImplementationBase(const Template& viewTemplate, std::string title, Core::IViewControllerFactory& factory,
-                                           Metagame::MetagameCacheCollection& caches, const RemoteConfigCollection& configs, const Core::FlagCollection& flags);
+    TopBarViewControllerImplementationBase(const Template& viewTemplate, std::string title,
+                                           Core::IViewControllerFactory& factory,
+                                           Metagame::MetagameCacheCollection& caches,
+                                           const RemoteConfigCollection& configs, const Core::FlagCollection& flags);
 
     // An override of these three calls the base first.
     virtual void SetupView();
@@ -40,7 +42,8 @@ protected:
     /// Shows how much is missing, and offers the store.
     void HandleNotEnoughCurrency(const Metagame::PurchaseInfo& purchaseInfo);
     /// Runs `onConfirm` at once, or for a high price after the player has agreed. The caller has checked the balance.
-    void HandleConfirmPurchase(const std::string& itemName, const Metagame::PurchaseInfo& purchaseInfo, Action onConfirm);
+    void HandleConfirmPurchase(const std::string& itemName, const Metagame::PurchaseInfo& purchaseInfo,
+                               Action onConfirm);
     bool ShouldConfirmPurchase(const Metagame::PurchaseInfo& purchaseInfo) const;
 
     Core::IViewControllerFactory& vcFactory;

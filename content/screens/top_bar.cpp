@@ -16,7 +16,8 @@ Ui::Button& AddChip(Object& row, std::string name, float width, std::string_view
 
 Ui::Text& AddBalance(Object& chip, Color color) {
     AddPicture(chip, "Plus", Place::At(Anchor::Right, {-14, 0}, {24, 24}), "kit/plus", Theme::Mist);
-    return AddLabel(chip, "Amount", Place::Fill({68, 0, 46, 0}), "", Theme::Heading.Sized(32).Colored(color).Aligned(Anchor::Left));
+    return AddLabel(chip, "Amount", Place::Fill({68, 0, 46, 0}), "",
+                    Theme::Heading.Sized(32).Colored(color).Aligned(Anchor::Left));
 }
 
 void AddPlayerName(Views::TopBar& bar, Object& row) {
@@ -29,7 +30,8 @@ void AddPlayerName(Views::TopBar& bar, Object& row) {
     bar.changeFlagButton = AddTapArea(content, "ChangeFlagButton", Place::Left(88));
     view.flag = AddPicture(bar.changeFlagButton->Owner(), "Flag", Place::Fill({16, 12, 12, 12}), "flags/default");
     bar.changeNameButton = AddTapArea(content, "ChangeNameButton", Place::Fill({88, 0, 0, 0}));
-    view.valueText = AddLabel(bar.changeNameButton->Owner(), "Name", Place::Fill({4, 0, 16, 0}), "", Theme::Heading.Sized(32).Aligned(Anchor::Left));
+    view.valueText = AddLabel(bar.changeNameButton->Owner(), "Name", Place::Fill({4, 0, 16, 0}), "",
+                              Theme::Heading.Sized(32).Aligned(Anchor::Left));
 }
 
 void AddPlayerRank(Views::TopBar& bar, Object& row) {
@@ -40,7 +42,8 @@ void AddPlayerRank(Views::TopBar& bar, Object& row) {
 
     view.icon = AddFill(chip, "Badge", Place::At(Anchor::Left, {8, 0}, {62, 62}), {});
     view.icon->SetEnabled(false);
-    view.text = AddLabel(chip, "Rank", Place::Top(38, 8).Inset({78, 0, 14, 0}), "", Theme::Heading.Sized(26).Aligned(Anchor::Left));
+    view.text = AddLabel(chip, "Rank", Place::Top(38, 8).Inset({78, 0, 14, 0}), "",
+                         Theme::Heading.Sized(26).Aligned(Anchor::Left));
     view.xpFill = AddBar(chip, "Experience", Place::Bottom(12, 14).Inset({78, 0, 16, 0}), Theme::Mint);
     view.xpFill->GetRectangle().pivot = Anchor::Left;
 }
@@ -59,7 +62,8 @@ Views::TopBar& AddTopBar(Object& screen, BackButton back) {
     if (back == BackButton::Shown) bar.backButton = AddIconButton(row, "BackButton", square, "kit/back");
     AddPlayerName(bar, row);
     AddPlayerRank(bar, row);
-    bar.viewTitleText = AddLabel(row, "ViewTitle", Place::Flexible(1, {0, ItemHeight}), "", Theme::Heading.Sized(30).Colored(Theme::Mist));
+    bar.viewTitleText = AddLabel(row, "ViewTitle", Place::Flexible(1, {0, ItemHeight}), "",
+                                 Theme::Heading.Sized(30).Colored(Theme::Mist));
 
     bar.fuelButton = AddChip(row, "FuelButton", 216, "icons/icon-gas");
     bar.fuelTankView = AddFuelTank(bar.fuelButton->Owner(), "FuelTank", Place::Fill({62, 22, 14, 22}));
