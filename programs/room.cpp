@@ -3,10 +3,22 @@
 #include "platform/command_line.h"
 #include "platform/signal_watcher.h"
 
-int main(int argc, char** argv) {
-    using namespace Aerovant;
-    using namespace Aerovant::Networking;
+namespace {
 
+using namespace Aerovant;
+using namespace Aerovant::Networking;
+
+GameRoom& OpenRoomOrExplain(int port) {
+    try {
+        return OpenRoom(port);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("{}; choose another with --port", error.what()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     int port = Server::DefaultPort;
     Platform::CommandLine commandLine("aerovant-room",
                                       "A relay room for online matches. SIGTERM lets the players finish; SIGINT does "
@@ -16,7 +28,7 @@ int main(int argc, char** argv) {
     return commandLine.Run(argc, argv, [&] {
         Log::SetTerminalLevel(Log::Level::Info);
         World world;
-        const GameRoom& room = OpenRoom(port);
+        const GameRoom& room = OpenRoomOrExplain(port);
         const Platform::SignalWatcher interruption(
             SIGINT, [&] { world.GetMailbox()->Post([&room] { room.drovaneManager->Terminate(); }); });
         Log::Info("Listening on UDP port {}", port);
