@@ -33,17 +33,17 @@ void RegisterModuleData(std::function<void(T&)> fill) {
     });
 }
 
+struct Item {
+    int64_t UsdPrice = 0;
+    JSON_FIELDS(UsdPrice)
+};
+struct Table {
+    std::map<std::string, std::vector<Item>> Iaps;
+    JSON_FIELDS(Iaps)
+};
+
 /// The products of the game's own table, at their listed prices.
 StoreCatalogue BuildStoreCatalogue() {
-    struct Item {
-        int64_t UsdPrice = 0;
-        JSON_FIELDS(UsdPrice)
-    };
-    struct Table {
-        std::map<std::string, std::vector<Item>> Iaps;
-        JSON_FIELDS(Iaps)
-    };
-
     StoreCatalogue catalogue;
     for (const auto& [id, items] : Json::Parse<Table>(ContentFiles::Read("tuning/purchasables.json")).Iaps) {
         int64_t dollars = 0;

@@ -63,7 +63,9 @@ TEST_F(MatchClient, StampsOnTheRoomsClockAndPlaysOnItsOwn) {
 }
 
 TEST_F(MatchClient, PingsOnceAFrameAndKeepsTheExcess) {
-    const auto sent = [&] { return pilot->client->Transport().Connect("127.0.0.1", port, "").Statistics().packetsSent; };
+    const auto sent = [&] {
+        return pilot->client->Transport().Connect("127.0.0.1", port, "").Statistics().packetsSent;
+    };
     Time::SetScale(0);
     for (const auto& [seconds, pings] : {std::pair(99, 0), {151, 1}, {0, 2}, {49, 2}, {1, 3}}) {
         world.Step(seconds);
@@ -94,7 +96,8 @@ TEST_F(MatchClient, RoutesByNameAndSurvivesBadMessages) {
 }
 
 TEST_F(MatchClient, ReportsOnlyTheLossOfAnEstablishedConnection) {
-    EXPECT_THAT([&] { pilot->Connect("127.0.0.1", port); }, ThrowsMessage<std::logic_error>("Client is already connected"));
+    EXPECT_THAT([&] { pilot->Connect("127.0.0.1", port); },
+                ThrowsMessage<std::logic_error>("Client is already connected"));
     pilot->Disconnect();
     server->connectedPeersLimit = 0;
     EXPECT_FALSE(pilot.Connect(port));

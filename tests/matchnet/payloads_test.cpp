@@ -30,7 +30,8 @@ TEST(Payloads, RoomMessagesKeepTheirLayout) {
     ExpectWire(start, "02 00 00 00 00 03 00 00 00");
 
     EXPECT_NO_THROW(Rpc::Deserialize<Rpc>(Rpc::Serialize(Rpc("", 0, Bytes(16000)))));
-    EXPECT_THROW(Rpc::Deserialize<Rpc>(Rpc::Serialize(Rpc("", 0, Bytes(16001)))), SchemeSerialization::InvalidDataError);
+    EXPECT_THROW(Rpc::Deserialize<Rpc>(Rpc::Serialize(Rpc("", 0, Bytes(16001)))),
+                 SchemeSerialization::InvalidDataError);
 }
 
 TEST(Payloads, GameplayMessagesKeepTheirLayout) {
@@ -50,8 +51,9 @@ TEST(Payloads, GameplayMessagesKeepTheirLayout) {
     ExpectWire(Rpc::Deserialize<ShipTakeDamageArgs>(FromHex("02 00 00 00 00 00 20 41 01 61")),
                "02 00 00 00 00 00 20 41 01 61");
 
-    const auto jet = Rpc::Deserialize<JetCreateArgs>(FromHex(
-        "01 61 01 62 01 63 01 64 05 00 00 00 00 00 00 00 06 00 00 00 07 00 00 00 " + NoTurn + " " + OneUp + " 01 00 00 00"));
+    const auto jet = Rpc::Deserialize<JetCreateArgs>(
+        FromHex("01 61 01 62 01 63 01 64 05 00 00 00 00 00 00 00 06 00 00 00 07 00 00 00 " + NoTurn + " " + OneUp +
+                " 01 00 00 00"));
     EXPECT_EQ(jet.Id + jet.PlayerName + jet.MatchJetDataJson + jet.PlayerCountryCode, "abcd");
     EXPECT_EQ(std::tuple(jet.PlayerXp, jet.SpawnIndex, jet.Score, jet.Position, jet.Team),
               std::tuple(5, 6, 7, Axis::Up, Gameplay::TeamType::Defender));

@@ -20,9 +20,10 @@ using namespace testing;
 class RoomProgram : public WorldTest {
 protected:
     void Open(int maxPlayerCount, const std::string& tolerance = "1000") {
-        const ChildProcess::Environment environment = {{"MAX_PLAYER_COUNT", std::to_string(maxPlayerCount)},
-                                                       {"READY_TOLERANCE_SECONDS", tolerance},
-                                                       {"DROVANE_URL", fmt::format("http://127.0.0.1:{}", sidecarPort)}};
+        const ChildProcess::Environment environment = {
+            {"MAX_PLAYER_COUNT", std::to_string(maxPlayerCount)},
+            {"READY_TOLERANCE_SECONDS", tolerance},
+            {"DROVANE_URL", fmt::format("http://127.0.0.1:{}", sidecarPort)}};
         room.emplace("aerovant-room", arguments, environment);
         ASSERT_TRUE(room->WaitForOutput("Listening"));
     }
@@ -210,7 +211,8 @@ TEST_F(RoomProgram, KeepsServingThroughDamagedDatagrams) {
         vandal->client->Send(damaged, DeliveryKind::ReliableUnordered);
         if (i % 20 != 0) continue;
         damaged.resize(i % 400 == 0 ? 9000 : damaged.size());  // also past the transport, and too large for it
-        sendto(rawSocket, damaged.data(), damaged.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sendto(rawSocket, damaged.data(), damaged.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+               sizeof address);
     }
     close(rawSocket);
     ASSERT_TRUE(Reaches(vandal, first));

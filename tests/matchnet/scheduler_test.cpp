@@ -37,9 +37,10 @@ TEST_F(RoomScheduler, SeesTheRoomsWholeLifeInOrder) {
     sidecar.WaitForCalls(5);
     EXPECT_FALSE(Application::Get().IsQuitRequested());
     pilot->Disconnect();
-    EXPECT_THAT(sidecar.WaitForCalls(6),
-                ElementsAre("POST /base/ready {}", "POST /base/allocate {}", "POST /base/health {}", "POST /base/health {}",
-                            R"(PUT /base/metadata/label {"key":"status","value":"terminating"})", "POST /base/shutdown {}"));
+    EXPECT_THAT(
+        sidecar.WaitForCalls(6),
+        ElementsAre("POST /base/ready {}", "POST /base/allocate {}", "POST /base/health {}", "POST /base/health {}",
+                    R"(PUT /base/metadata/label {"key":"status","value":"terminating"})", "POST /base/shutdown {}"));
     EXPECT_TRUE(Application::Get().IsQuitRequested());
 }
 
@@ -83,7 +84,8 @@ TEST_F(RoomScheduler, ABadAddressIsLoggedAndTheRoomGoesOn) {
 }
 
 TEST(ServerDefines, FallsBackOnWhatIsNoNumber) {
-    const std::tuple<const char*, float, int> cases[] = {{"4", 4, 4}, {" 2.5", 2.5f, 6}, {"4x", 5, 6}, {"nan", 5, 6}, {"", 5, 6}};
+    const std::tuple<const char*, float, int> cases[] = {
+        {"4", 4, 4}, {" 2.5", 2.5f, 6}, {"4x", 5, 6}, {"nan", 5, 6}, {"", 5, 6}};
     for (const auto& [text, tolerance, count] : cases) {
         for (const char* name : {"READY_TOLERANCE_SECONDS", "MAX_PLAYER_COUNT"}) setenv(name, text, true);
         EXPECT_EQ(ServerDefines().ReadyTolerance, tolerance) << text;

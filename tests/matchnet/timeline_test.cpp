@@ -23,8 +23,12 @@ Stamps Take(Timeline<int>& timeline, float until = INFINITY) {
 TEST(Timeline, FindsThePairAroundATimeAndForgetsWhatIsOlder) {
     const struct {
         Stamps points, pair, left;
-    } cases[] = {{{7, 1, 6, 2, 3}, {3, 6}, {3, 6, 7}}, {{0, 1, 2}, {1, 2}, {1, 2}}, {{9}, {None, 9}, {9}},
-                 {{1}, {None, 1}, {1}},                {{}, {None, None}, {}},      {{5, 8}, {None, 5}, {5, 8}}};
+    } cases[] = {{{7, 1, 6, 2, 3}, {3, 6}, {3, 6, 7}},
+                 {{0, 1, 2}, {1, 2}, {1, 2}},
+                 {{9}, {None, 9}, {9}},
+                 {{1}, {None, 1}, {1}},
+                 {{}, {None, None}, {}},
+                 {{5, 8}, {None, 5}, {5, 8}}};
     for (const auto& [points, pair, left] : cases) {
         Timeline<int> timeline = At(points);
         const auto [before, at] = timeline.GetPointsAround(5);

@@ -69,10 +69,16 @@ TEST(Scheme, EncodesPlainValues) {
 }
 
 TEST(Scheme, CompressesIntegersWithItsOwnZigzag) {
-    const std::pair<int64_t, const char*> cases[] = {
-        {0, "01"},     {1, "03"},      {-1, "02"},      {63, "7F"},
-        {-64, "80 01"}, {64, "81 01"}, {300, "D9 04"}, {-300, "D8 04"},
-        {INT64_MAX, "FF FF FF FF FF FF FF FF FF 01"},   {-(int64_t{1} << 62), "80 80 80 80 80 80 80 80 80 01"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "01"},
+                                                     {1, "03"},
+                                                     {-1, "02"},
+                                                     {63, "7F"},
+                                                     {-64, "80 01"},
+                                                     {64, "81 01"},
+                                                     {300, "D9 04"},
+                                                     {-300, "D8 04"},
+                                                     {INT64_MAX, "FF FF FF FF FF FF FF FF FF 01"},
+                                                     {-(int64_t{1} << 62), "80 80 80 80 80 80 80 80 80 01"}};
     for (const auto& [value, hex] : cases) ExpectEncoding(value, hex, Compressed);
     ExpectEncoding(int16_t{INT16_MIN}, "80 80 04", Compressed);
     ExpectEncoding(uint16_t{16000}, "80 7D", Compressed);
@@ -91,8 +97,11 @@ TEST(Scheme, PacksBoolsAndBitsWhereTheFirstOfThemStands) {
     ExpectEncoding(std::array{true, false, false, false, false, false, false, true, true}, "81 01",
                    [](Scheme& scheme, auto& bools) { scheme.SetFixedSize(bools, Element(scheme)); });
 
-    const std::tuple<uint64_t, int, const char*> cases[] = {
-        {0x2AB, 10, "AB 02"}, {21, 5, "15"}, {0x123456, 24, "56 34 12"}, {0, 0, ""}, {~0ul, 64, "FF FF FF FF FF FF FF FF"}};
+    const std::tuple<uint64_t, int, const char*> cases[] = {{0x2AB, 10, "AB 02"},
+                                                            {21, 5, "15"},
+                                                            {0x123456, 24, "56 34 12"},
+                                                            {0, 0, ""},
+                                                            {~0ul, 64, "FF FF FF FF FF FF FF FF"}};
     for (const auto& [value, bits, hex] : cases) {
         ExpectEncoding(value, hex, [bits](Scheme& scheme, uint64_t& field) { scheme.SetBits(field, bits); });
     }
@@ -100,7 +109,7 @@ TEST(Scheme, PacksBoolsAndBitsWhereTheFirstOfThemStands) {
 
 TEST(Scheme, QuantisesLossyFloats) {
     const std::tuple<float, int, const char*, float> cases[] = {
-        {0.25f, 8, "40", 64 / 254.f}, {0.5f, 10, "FF 01", 0.5f}, {2, 8, "FE", 1},  {-1, 8, "00", 0},
+        {0.25f, 8, "40", 64 / 254.f}, {0.5f, 10, "FF 01", 0.5f}, {2, 8, "FE", 1},   {-1, 8, "00", 0},
         {0.5f, 1, "00", 0},           {0.51f, 1, "01", 1},       {NAN, 8, "00", 0}, {1, 30, "FE FF FF 3F", 1}};
     for (const auto& [value, bits, hex, arrives] : cases) {
         EXPECT_EQ(Written([&](SchemeWriter& writer) { writer.WriteLossy(value, 0, 1, bits); }), hex);
