@@ -38,16 +38,16 @@ public:
         if (uv.y >= 1) return point - Axis::Up * RimDepth;
         const float inland = InverseLerp(0.92f, 0, uv.y);
         point += Vec3(Noise(point, 11), 0, Noise(point, 13)) * (_shape.radius * 0.04f * std::min(inland * 4, uv.y * 4));
-        const float ridges = 1 - std::abs(Noise(point, 1.9f)) * 1.1f - std::abs(Noise(point, 4.6f)) * 0.4f;
-        point.y =
-            RimDepth + (_shape.height - RimDepth) * std::pow(inland, 1.05f) * Lerp(ridges, 1, inland * inland * inland);
+        const float ridges = 1 - std::abs(Noise(point, 2.3f)) * 0.8f - std::abs(Noise(point, 5.1f)) * 0.35f;
+        const float massif = glm::smoothstep(0.f, 0.8f, inland) * 0.8f + inland * 0.2f;
+        point.y = RimDepth + (_shape.height - RimDepth) * massif * ridges * Clamp01(0.9f + Noise(point, 1.4f) * 0.9f);
         return point;
     }
 
     Color ColorOf(const Vertex& face) const {
         const float patch = Noise(face.position, 5), height = face.position.y / _shape.height;
         if (face.position.y < RimDepth + _shape.height * 0.012f) return Sand;
-        if (face.normal.y + patch * 0.15f < 0.7f + height * 0.12f) return Lerp(DarkRock, LightRock, 0.5f + patch);
+        if (face.normal.y + patch * 0.15f < 0.6f + height * 0.3f) return Lerp(DarkRock, LightRock, 0.5f + patch);
         return Lerp(LightGrass, DarkGrass, 0.25f + height + patch * 0.8f);
     }
 

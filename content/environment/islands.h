@@ -7,7 +7,7 @@ namespace Aerovant::Content {
 
 struct IslandShape {
     float radius = 500;  ///< no land lies further from the middle
-    float height = 250;  ///< of the summit
+    float height = 250;  ///< no summit is higher
     int seed = 0;
 };
 

@@ -55,7 +55,7 @@ void main() {
     if (cell == 2) shape = Fire(radius, lumps);
     if (cell == 3) shape = Star(point, radius);
     if (cell == 4) shape = vec4(vec3(1.0), smoothstep(0.55, 0.88, radius) * smoothstep(0.97, 0.88, radius));
-    if (cell == 5) shape = vec4(vec3(1.0), smoothstep(0.95, 0.15, abs(point.y)));
+    if (cell == 5) shape = vec4(vec3(1.0), smoothstep(0.95, 0.15, abs(point.y)) * step(abs(point.x), 0.6));
     if (cell >= 6) shape = Cloud(point, float(cell), lumps, Fractal(uv, vec2(56.0, 20.0), 3));
     pixel = vec4(shape.rgb, 1.0) * shape.a;
 }

@@ -12,6 +12,7 @@ constexpr float JumpSpeed = 3000;
 struct Joint {
     Vec3 position;
     float along;  // 0 at the head, 1 at the tail
+    float opacity = 1;
 };
 
 void AddRibbon(size_t count, const auto& jointAt, const RibbonStyle& style, const Eye& eye,
@@ -19,12 +20,12 @@ void AddRibbon(size_t count, const auto& jointAt, const RibbonStyle& style, cons
     Vec3 lastLeft, lastRight;
     Color lastColor;
     for (size_t i = 0; i < count; ++i) {
-        const auto [position, along] = jointAt(i);
+        const auto [position, along, opacity] = jointAt(i);
         const Vec3 direction = jointAt(std::min(i + 1, count - 1)).position - jointAt(i > 0 ? i - 1 : 0).position;
         const float least = style.leastPixels * eye.pixelSize * Distance(position, eye.position);
         const float width = std::max(Lerp(style.startWidth, style.endWidth, along), least);
         const Vec3 side = Normalized(Cross(position - eye.position, direction)) * (width / 2);
-        const Color color = style.color.At(along);
+        const Color color = style.color.At(along) * Color{}.WithAlpha(opacity);
         if (i > 0) {
             billboards.push_back({{lastLeft, lastRight, position + side, position - side},
                                   lastColor,
@@ -66,7 +67,8 @@ void TrailRenderer::Disabled() {
 
 void TrailRenderer::AddBillboards(const Eye& eye, std::vector<Billboard>& billboards) const {
     const auto jointAt = [&](size_t i) {
-        return Joint{_marks[i].position, static_cast<float>(_marks[0].time - _marks[i].time) / seconds};
+        const bool isTail = i + 1 == _marks.size();  // a young trail would end in a hard edge
+        return Joint{_marks[i].position, static_cast<float>(_marks[0].time - _marks[i].time) / seconds, isTail ? 0.f : 1.f};
     };
     AddRibbon(_marks.size(), jointAt, style, eye, billboards);
 }

@@ -8,8 +8,8 @@ namespace {
 constexpr float ReferenceScreenHeight = 720;
 
 // A billboard fades away between these widths, in screen heights: close up it would be a flat smear, and a costly one.
-constexpr float WidestSolid = 0.55f;
-constexpr float WidestShown = 1.1f;
+constexpr float WidestSolid = 0.4f;
+constexpr float WidestShown = 0.9f;
 
 bool Sees(const Camera& camera, const Component& component) {
     return camera.cullingMask >> component.Owner().Layer() & 1;
@@ -18,6 +18,11 @@ bool Sees(const Camera& camera, const Component& component) {
 float LargestScale(const Transform& pose) {
     const Vec3 scale = glm::abs(pose.scale);
     return std::max({scale.x, scale.y, scale.z});
+}
+
+float NearFade(Vec3 a, Vec3 b, const Eye& eye) {
+    const float screenHeight = Distance((a + b) / 2.f, eye.position) * eye.pixelSize * ReferenceScreenHeight;
+    return InverseLerp(WidestShown, WidestSolid, Distance(a, b) / screenHeight);
 }
 
 }  // namespace
@@ -83,12 +88,10 @@ void SceneView::GatherBillboards(const Camera& camera) {
         const Vec3 center = (corners[0] + corners[2]) / 2.f;
         if (!_frustum.Touches(center, Distance(corners[0], center))) continue;
 
-        const float distance = Distance(center, eye.position);
-        const float width = Distance(corners[0], corners[1]) / (distance * eye.pixelSize * ReferenceScreenHeight);
-        const float fade = InverseLerp(WidestShown, WidestSolid, width);
-        billboard.leftColor.a *= fade;
-        billboard.rightColor.a *= fade;
-        if (std::max(billboard.leftColor.a, billboard.rightColor.a) > 0.01f) _order.emplace_back(-distance, i);
+        // Each side fades by itself, so that the stretches of a ribbon still meet.
+        billboard.leftColor.a *= NearFade(corners[0], corners[1], eye);
+        billboard.rightColor.a *= NearFade(corners[2], corners[3], eye);
+        if (std::max(billboard.leftColor.a, billboard.rightColor.a) > 0.01f) _order.emplace_back(-Distance(center, eye.position), i);
     }
     std::ranges::sort(_order);
     billboards.clear();

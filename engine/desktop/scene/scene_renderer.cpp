@@ -70,7 +70,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderPipelineAsset& 
 
     const Atmosphere* const atmosphere = Atmosphere::Current();
     const bool hasSky = camera.background == Camera::Background::Sky && atmosphere && atmosphere->sky;
-    if (camera.background != Camera::Background::Keep) Clear(camera.backgroundColor);
+    if (camera.background != Camera::Background::Keep && !hasSky) Clear(camera.backgroundColor);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 
