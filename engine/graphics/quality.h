@@ -9,8 +9,10 @@ namespace Engine {
 /// What the renderer spends on a frame.
 struct RenderPipelineAsset {
     int shadowMapSize = 1024;  ///< 0 for no shadows
-    int samples = 4;           ///< for each pixel; a software rasteriser smooths edges in a cheaper way instead
+    int samples = 4;           ///< for each pixel; 1 leaves edges ragged
     float lodBias = 1;         ///< above 1, detail lasts further out
+    /// Samples double the cost of a frame that the processor draws. If false, it softens edges afterwards instead.
+    bool multisamplesInSoftware = true;
 };
 
 /// The render pipeline of each of the application's quality levels.

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/immediate_gui.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/quality.h"
 #include "tests/support/game/off_screen.h"
 #include "tests/support/world_test.h"
 
@@ -84,6 +85,17 @@ TEST_F(RendererTest, TheSunCastsShadowsWhereTheQualityAllows) {
     EXPECT_THAT(ColorAt({3, 0, 0}), IsRgb(128, 128, 128));
 }
 
+TEST_F(RendererTest, ASlantingEdgeIsSoftenedEitherWayUnlessThePipelineDeclines) {
+    AddBox({0, 0, 10}, Vec3(3), Red).Owner().SetRotation(FromEuler({0, 0, 20}));
+    const auto blendedPixels = [](RenderPipelineAsset pipeline) {
+        QualitySettings::SetRenderPipeline(std::make_shared<RenderPipelineAsset>(pipeline));
+        return std::ranges::count_if(OffScreenRenderer().Capture().pixels, [](glm::u8vec4 pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(blendedPixels({.samples = 1}), 0);
+    EXPECT_GT(blendedPixels({.samples = 4}), 60);
+    EXPECT_GT(blendedPixels({.samples = 4, .multisamplesInSoftware = false}), 60);
+}
+
 TEST_F(RendererTest, FogThickensWithDistance) {
     air.fogColor = Blue;
     air.fogDensity = std::log(2.f) / 100;
@@ -107,7 +119,7 @@ TEST_F(RendererTest, AMissingTextureIsReportedOnceAndDrawnWhite) {
     AddBox({0, 0, 10}, Vec3(2), Red).material->SetTexture("_MainTex", {"textures/missing.svg"});
     EXPECT_THAT(ColorAt({0, 0, 10}), IsRgb(255, 0, 0));
     EXPECT_THAT(ColorAt({0, 0, 10}), IsRgb(255, 0, 0));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("missing.svg")));
+    EXPECT_EQ(log.TakeErrors("missing.svg"), 1u);
 }
 
 TEST_F(RendererTest, TheImmediateGuiIsDrawnOnTop) {

@@ -42,14 +42,15 @@ int SceneRenderer::Draw(glm::ivec2 screenSize) {
     if (cameras.empty()) return 0;
 
     const RenderPipelineAsset pipeline = *QualitySettings::RenderPipeline();
+    const bool wantsSmoothEdges = pipeline.samples > 1;
+    const bool isMultisampled = wantsSmoothEdges && Camera::Main() && (pipeline.multisamplesInSoftware || !Gl::IsSoftware());
     const auto drawCameras = [&] {
-        for (const Camera* camera : cameras) DrawCamera(*camera, pipeline);
+        for (const Camera* camera : cameras) {
+            DrawCamera(*camera, pipeline);
+            if (wantsSmoothEdges && !isMultisampled) _drawCalls += _smoother.Draw(_view, screenSize);
+        }
     };
-    if (pipeline.samples > 1 && Camera::Main()) {
-        _multisampled.Draw(screenSize, pipeline.samples, drawCameras);
-    } else {
-        drawCameras();
-    }
+    isMultisampled ? _multisampled.Draw(screenSize, pipeline.samples, drawCameras) : drawCameras();
     glDisable(GL_POLYGON_OFFSET_FILL);
     return _drawCalls;
 }

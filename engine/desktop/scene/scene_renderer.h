@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/desktop/scene/billboard_batch.h"
+#include "engine/desktop/scene/edge_smoother.h"
 #include "engine/desktop/scene/multisample_target.h"
 #include "engine/desktop/scene/shadow_map.h"
 #include "engine/graphics/quality.h"
@@ -28,6 +29,7 @@ private:
     ShadowMap _shadowMap;
     BillboardBatch _billboards;
     MultisampleTarget _multisampled;
+    EdgeSmoother _smoother;
     Gl::Buffer _frame;
     GpuMesh _skySphere;
     int _drawCalls = 0;
