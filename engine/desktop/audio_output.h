@@ -16,7 +16,7 @@ public:
 
 private:
     AudioMixer _mixer;
-    uint32_t _device = 0;
+    uint32_t _device;
 };
 
 }  // namespace Engine::Desktop
