@@ -19,7 +19,8 @@ SDL_AudioDeviceID OpenDevice() {
     const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDERR_FILENO);
     const SDL_AudioSpec format{.freq = Sound::SampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = 512};
-    const auto device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+    const auto device =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     dup2(terminal, STDERR_FILENO);
     close(terminal);
     close(nowhere);

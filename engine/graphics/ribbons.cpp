@@ -68,7 +68,8 @@ void TrailRenderer::Disabled() {
 void TrailRenderer::AddBillboards(const Eye& eye, std::vector<Billboard>& billboards) const {
     const auto jointAt = [&](size_t i) {
         const bool isTail = i + 1 == _marks.size();  // a young trail would end in a hard edge
-        return Joint{_marks[i].position, static_cast<float>(_marks[0].time - _marks[i].time) / seconds, isTail ? 0.f : 1.f};
+        return Joint{_marks[i].position, static_cast<float>(_marks[0].time - _marks[i].time) / seconds,
+                     isTail ? 0.f : 1.f};
     };
     AddRibbon(_marks.size(), jointAt, style, eye, billboards);
 }

@@ -91,7 +91,8 @@ void SceneView::GatherBillboards(const Camera& camera) {
         // Each side fades by itself, so that the stretches of a ribbon still meet.
         billboard.leftColor.a *= NearFade(corners[0], corners[1], eye);
         billboard.rightColor.a *= NearFade(corners[2], corners[3], eye);
-        if (std::max(billboard.leftColor.a, billboard.rightColor.a) > 0.01f) _order.emplace_back(-Distance(center, eye.position), i);
+        if (std::max(billboard.leftColor.a, billboard.rightColor.a) > 0.01f)
+            _order.emplace_back(-Distance(center, eye.position), i);
     }
     std::ranges::sort(_order);
     billboards.clear();

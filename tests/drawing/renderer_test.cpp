@@ -89,7 +89,8 @@ TEST_F(RendererTest, ASlantingEdgeIsSoftenedEitherWayUnlessThePipelineDeclines) 
     AddBox({0, 0, 10}, Vec3(3), Red).Owner().SetRotation(FromEuler({0, 0, 20}));
     const auto blendedPixels = [](RenderPipelineAsset pipeline) {
         QualitySettings::SetRenderPipeline(std::make_shared<RenderPipelineAsset>(pipeline));
-        return std::ranges::count_if(OffScreenRenderer().Capture().pixels, [](glm::u8vec4 pixel) { return pixel.r > 20 && pixel.r < 235; });
+        return std::ranges::count_if(OffScreenRenderer().Capture().pixels,
+                                     [](glm::u8vec4 pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
     EXPECT_EQ(blendedPixels({.samples = 1}), 0);
     EXPECT_GT(blendedPixels({.samples = 4}), 60);

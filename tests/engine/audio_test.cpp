@@ -10,11 +10,13 @@ protected:
     /// Of the left and the right channel, over the next stretch.
     Vec2 Peaks(double seconds) {
         Vec2 peaks;
-        for (const Vec2& sample : mixer.Mix(static_cast<size_t>(seconds * Sound::SampleRate), {})) peaks = glm::max(peaks, glm::abs(sample));
+        for (const Vec2& sample : mixer.Mix(static_cast<size_t>(seconds * Sound::SampleRate), {}))
+            peaks = glm::max(peaks, glm::abs(sample));
         return peaks;
     }
 
-    const SharedSound beep = std::make_shared<Sound>(Sound{0.5f, {{.startHertz = 400, .endHertz = 400, .start = 0.25f, .length = 0.25f}}});
+    const SharedSound beep =
+        std::make_shared<Sound>(Sound{0.5f, {{.startHertz = 400, .endHertz = 400, .start = 0.25f, .length = 0.25f}}});
     AudioSource& source = NewObject().Add<AudioSource>(beep);
     AudioMixer mixer;
 };

@@ -60,7 +60,8 @@ void EdgeSmoother::ChooseTiles(const SceneView& view, glm::ivec2 screenSize) {
     const auto tileAt = [&](float x, int y) { return isChosen.begin() + y * grid.x + static_cast<int>(x); };
     float budget = LargestShare * tileCount.x * tileCount.y;
     for (const Rect& model : models) {
-        for (int y = model.min.y; y < model.max.y; ++y) budget -= std::count(tileAt(model.min.x, y), tileAt(model.max.x, y), false);
+        for (int y = model.min.y; y < model.max.y; ++y)
+            budget -= std::count(tileAt(model.min.x, y), tileAt(model.max.x, y), false);
         if (budget < 0) break;
         for (int y = model.min.y; y < model.max.y; ++y) std::fill(tileAt(model.min.x, y), tileAt(model.max.x, y), true);
     }
@@ -70,7 +71,8 @@ void EdgeSmoother::ChooseTiles(const SceneView& view, glm::ivec2 screenSize) {
         const auto row = tileAt(0, y), end = row + grid.x;
         for (auto first = std::find(row, end, true); first != end;) {
             const auto last = std::find(first, end, false);
-            const Vec2 low = Vec2(first - row, y) * float{TilePixels}, high = Vec2(last - row, y + 1) * float{TilePixels};
+            const Vec2 low = Vec2(first - row, y) * float{TilePixels},
+                       high = Vec2(last - row, y + 1) * float{TilePixels};
             _corners.insert(_corners.end(), {low, {low.x, high.y}, high, low, high, {high.x, low.y}});
             first = std::find(last, end, true);
         }

@@ -43,7 +43,8 @@ int SceneRenderer::Draw(glm::ivec2 screenSize) {
 
     const RenderPipelineAsset pipeline = *QualitySettings::RenderPipeline();
     const bool wantsSmoothEdges = pipeline.samples > 1;
-    const bool isMultisampled = wantsSmoothEdges && Camera::Main() && (pipeline.multisamplesInSoftware || !Gl::IsSoftware());
+    const bool isMultisampled =
+        wantsSmoothEdges && Camera::Main() && (pipeline.multisamplesInSoftware || !Gl::IsSoftware());
     const auto drawCameras = [&] {
         for (const Camera* camera : cameras) {
             DrawCamera(*camera, pipeline);

@@ -10,7 +10,8 @@ protected:
         std::vector<Billboard> billboards;
         source.AddBillboards({{0, 100, 0}, Axis::Right, Axis::Forward}, billboards);
         std::vector<Vec3> centers;
-        for (const Billboard& billboard : billboards) centers.push_back((billboard.corners[0] + billboard.corners[2]) / 2.f);
+        for (const Billboard& billboard : billboards)
+            centers.push_back((billboard.corners[0] + billboard.corners[2]) / 2.f);
         return centers;
     }
 
@@ -25,8 +26,13 @@ protected:
 };
 
 TEST_F(EffectsTest, ABurstWaitsForPlayFliesWithItsObjectsScaleAndCleansUp) {
-    const Ref<ParticleSystem> burst = object.Add<ParticleSystem>(ParticleSettings{
-        .playsWhenEnabled = false, .duration = 0, .burst = 3, .lifetime = 2, .startSpeed = 5, .acceleration = {0, -2, 0}, .variation = 0});
+    const Ref<ParticleSystem> burst = object.Add<ParticleSystem>(ParticleSettings{.playsWhenEnabled = false,
+                                                                                  .duration = 0,
+                                                                                  .burst = 3,
+                                                                                  .lifetime = 2,
+                                                                                  .startSpeed = 5,
+                                                                                  .acceleration = {0, -2, 0},
+                                                                                  .variation = 0});
     burst->destroysObjectWhenDone = true;
     object.SetLocalScale(Vec3(3));
     Step(5);

@@ -25,7 +25,8 @@ protected:
         return object.Add<MeshRenderer>(MeshBuilder().Box({}, Vec3(2)).Build(), NewMaterial("lit", blend));
     }
 
-    std::vector<std::string> Seen(std::vector<SceneView::Item> SceneView::*list = &SceneView::opaque, float lodBias = 1) {
+    std::vector<std::string> Seen(std::vector<SceneView::Item> SceneView::*list = &SceneView::opaque,
+                                  float lodBias = 1) {
         view.Gather(camera, lodBias);
         std::vector<std::string> names;
         for (const SceneView::Item& item : view.*list) names.push_back(item.renderer->Owner().Name());
