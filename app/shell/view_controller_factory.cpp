@@ -5,6 +5,8 @@
 #include "app/widgets/onboarding_info_view_controller.h"
 #include "app/widgets/quick_message_view_controller.h"
 #include "engine/core/scenes.h"
+#include "menus/hangar/hangar_view_controller.h"
+#include "menus/hangar/rating_view_controller.h"
 
 namespace Aerovant::Core {
 
@@ -41,11 +43,11 @@ Framework::IQuickMessageViewController& ViewControllerFactory::CreateQuickMessag
 }
 
 Screen& ViewControllerFactory::CreateHangarViewController() {
-    throw std::logic_error("TODO Hangar");
+    return Create<Views::HangarViewController>(ViewNamed("HangarView"), _client, _appDelegate, *_wireframe, *this, *_cacheCollection, *_configCollection, *_assets.flagCollection, _hangarController);
 }
 
 Screen& ViewControllerFactory::CreateRatingViewController() {
-    throw std::logic_error("TODO Rating");
+    return Create<Views::RatingViewController>(ViewNamed("RatingView"));
 }
 
 Screen& ViewControllerFactory::CreateBattleViewController() {

@@ -1,6 +1,6 @@
 #include "app/widgets/scroll_view_selection.h"
 
-namespace Aerovant::Views::Base {
+namespace Aerovant::Views::inline Base {
 namespace {
 
 constexpr float LongestSwipePause = 0.2f;
@@ -123,4 +123,4 @@ Routine ScrollViewSelection::Announce() {
     ItemSelected(_currentItem);
 }
 
-}  // namespace Aerovant::Views::Base
+}  // namespace Aerovant::Views::inline Base

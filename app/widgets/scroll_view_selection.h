@@ -3,7 +3,7 @@
 #include "engine/ui/scroll_area.h"
 #include "engine/ui/ui.h"
 
-namespace Aerovant::Views::Base {
+namespace Aerovant::Views::inline Base {
 
 /// A horizontal carousel. The item that is tapped or swiped to settles at the selector, and is then announced.
 ///
@@ -58,4 +58,4 @@ private:
     float _timeDrag = 0;
 };
 
-}  // namespace Aerovant::Views::Base
+}  // namespace Aerovant::Views::inline Base

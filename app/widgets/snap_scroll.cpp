@@ -1,6 +1,6 @@
 #include "app/widgets/snap_scroll.h"
 
-namespace Aerovant::Views::Base {
+namespace Aerovant::Views::inline Base {
 
 Routine SnapScroll::Snap() {
     if (!scrollRect) throw std::logic_error("Scroll Rect can not be null");
@@ -19,4 +19,4 @@ Routine SnapScroll::Snap() {
     }
 }
 
-}  // namespace Aerovant::Views::Base
+}  // namespace Aerovant::Views::inline Base

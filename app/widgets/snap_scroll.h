@@ -4,7 +4,7 @@
 #include "engine/core/curve.h"
 #include "engine/ui/scroll_area.h"
 
-namespace Aerovant::Views::Base {
+namespace Aerovant::Views::inline Base {
 
 enum class SnapDirection { Horizontal, Vertical };
 
@@ -26,4 +26,4 @@ private:
     RoutineHandle _snap;
 };
 
-}  // namespace Aerovant::Views::Base
+}  // namespace Aerovant::Views::inline Base
