@@ -43,7 +43,9 @@ Framework::IQuickMessageViewController& ViewControllerFactory::CreateQuickMessag
 }
 
 Screen& ViewControllerFactory::CreateHangarViewController() {
-    return Create<Views::HangarViewController>(ViewNamed("HangarView"), _client, _appDelegate, *_wireframe, *this, *_cacheCollection, *_configCollection, *_assets.flagCollection, _hangarController);
+    return Create<Views::HangarViewController>(ViewNamed("HangarView"), _client, _appDelegate, *_wireframe, *this,
+                                               *_cacheCollection, *_configCollection, *_assets.flagCollection,
+                                               _hangarController);
 }
 
 Screen& ViewControllerFactory::CreateRatingViewController() {

@@ -23,7 +23,8 @@ Ui::Button& AddBattleButton(Object& root) {
     const LabeledButton battle = AddButton(root, "BattleButton", place, "BATTLE", ButtonColor::Yellow);
     battle.label.GetRectangle().SetPlace(Place::Fill({140, 6, 30, 10}));
     battle.label.SetStyle(Theme::Display.Sized(68));
-    AddPicture(battle.button.Owner(), "Icon", Place::At(Anchor::Left, {52, 3}, {88, 88}), "icons/icon-aim", Theme::Navy);
+    AddPicture(battle.button.Owner(), "Icon", Place::At(Anchor::Left, {52, 3}, {88, 88}), "icons/icon-aim",
+               Theme::Navy);
     return battle.button;
 }
 
@@ -51,9 +52,10 @@ void BuildRatingView(Object& root) {
     view.closeButton = popup.closeButton;
 
     Object& stars = AddRow(popup.body, "Stars", Place::Sized(0, 96)).Owner();
-    for (int star = 0; star < 5; ++star) AddPicture(stars, "Star", Place::Sized(96, 96), "icons/icon-score", Theme::Gold);
-    AddLabel(popup.body, "Message", Place::Sized(0, 110), "Good flying, pilot!\nA rating helps others find the squadron.",
-             Theme::Body.Wrapped());
+    for (int star = 0; star < 5; ++star)
+        AddPicture(stars, "Star", Place::Sized(96, 96), "icons/icon-score", Theme::Gold);
+    AddLabel(popup.body, "Message", Place::Sized(0, 110),
+             "Good flying, pilot!\nA rating helps others find the squadron.", Theme::Body.Wrapped());
 
     const Place button = Place::Sized(400, Theme::ButtonHeight);
     Object& buttons = AddRow(popup.body, "Buttons", Place::Sized(0, Theme::ButtonHeight)).Owner();

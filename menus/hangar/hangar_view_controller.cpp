@@ -7,11 +7,12 @@ namespace Aerovant::Views::inline Hangar {
 
 using Core::IViewControllerFactory;
 
-HangarViewController::HangarViewController(const Template& viewTemplate, Ref<Brakken::MetagameBase::IMetagameClient> client,
-                         Core::IAppDelegate& appDelegate, Framework::ISceneWireframe& wireframe,
-                         IViewControllerFactory& factory, Metagame::MetagameCacheCollection& caches,
-                         const RemoteConfigCollection& configs, const Core::FlagCollection& flags,
-                         Ref<Menus::HangarController> hangarController)
+HangarViewController::HangarViewController(const Template& viewTemplate,
+                                           Ref<Brakken::MetagameBase::IMetagameClient> client,
+                                           Core::IAppDelegate& appDelegate, Framework::ISceneWireframe& wireframe,
+                                           IViewControllerFactory& factory, Metagame::MetagameCacheCollection& caches,
+                                           const RemoteConfigCollection& configs, const Core::FlagCollection& flags,
+                                           Ref<Menus::HangarController> hangarController)
     : TopBarViewControllerImplementation(viewTemplate, "Main Menu", factory, caches, configs, flags),
       _client(std::move(client)),
       _appDelegate(appDelegate),
