@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include <asio/io_context.hpp>
+
+#include "backend/game/router.h"
+#include "platform/game_server/frame_channel.h"
+
+namespace Backend {
+
+/// Accepts the game's connections and answers their requests in order, on the thread that runs `io`.
+class GameServer final : public Sessions {
+public:
+    GameServer(asio::io_context& io, const Options& options, const Router& router);
+
+    void LogIn(Session& session, const std::string& playerId) override;
+    void Push(const std::string& playerId, const std::string& route, const std::string& body) override;
+
+private:
+    struct Connection {
+        Session session;
+        std::shared_ptr<Platform::GameServer::FrameChannel> channel;
+        bool isWelcomed = false;
+    };
+
+    void Accept();
+    void OnFrame(Connection& connection, const Platform::GameServer::Frame& frame);
+    void LogOut(Session& session);
+    void Drop(Connection& connection);
+
+    const Options& _options;
+    const Router& _router;
+    asio::ip::tcp::acceptor _acceptor;
+    asio::steady_timer _acceptPause;
+    std::unordered_map<const Session*, std::unique_ptr<Connection>> _connections;
+    std::unordered_map<std::string, Connection*> _players;
+};
+
+}  // namespace Backend
