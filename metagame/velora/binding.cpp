@@ -3,10 +3,10 @@
 #include <atomic>
 #include <mutex>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "metagame/protos/error.pb.h"
 #include "platform/game_server/native_client.h"
+#include "platform/product.h"
 
 namespace Velora {
 namespace {
@@ -161,7 +161,7 @@ Handle VeloraBinding::CreateClient(bool enableTls, bool enablePolling, bool enab
     NativeClient::Callbacks callbacks{std::bind_front(&Forwarder::OnEvent, forwarder),
                                       std::bind_front(&Forwarder::OnPush, forwarder),
                                       std::bind_front(&Forwarder::OnAnswer, forwarder)};
-    NativeClient::Identity identity{.platform = "android", .buildNumber = "1", .version = AEROVANT_VERSION};
+    NativeClient::Identity identity{.platform = "android", .buildNumber = "1", .version = Platform::Product::Version()};
     StaticVeloraBinding::Get().Add(
         handle, {std::make_shared<NativeClient>(std::move(identity), connTimeout, std::move(callbacks)), &listener});
     return handle;
