@@ -1,0 +1,36 @@
+#include "engine/core/files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/local_backend.h"
+#include "tests/support/world_test.h"
+
+namespace Testing {
+namespace {
+
+using BackendProgram = WorldTest;
+
+TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
+    const LocalBackend running;
+    const std::string ownFolder = "--data-dir=" + folder.Path().string();
+    const std::string badTuning = folder.Path() / "tuning.json";
+    Files::WriteAtomically(badTuning, R"({"energy": {"MaxCharges": "five"}})");
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data-dir=" + running.DataFolder().string()}, "already running"},
+        {{ownFolder, fmt::format("--port={}", running.Port())}, "another --port"},
+        {{ownFolder, fmt::format("--port={}", running.Port() - 1)}, "another --port"},
+        {{ownFolder, "--listen=nowhere"}, "--listen takes"},
+        {{ownFolder, "--serializer=xml"}, "--serializer takes"},
+        {{ownFolder, "--tuning=" + badTuning}, "Correct the tuning"},
+        {{"--data-dir=" + badTuning}, "another --data-dir"},
+    };
+    for (const auto& [arguments, advice] : cases) {
+        ChildProcess backend("aerovant-backend", arguments);
+        EXPECT_EQ(backend.WaitForExit(), 1) << advice;
+        EXPECT_THAT(backend.Output(), testing::HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(backend.Output(), '\n'), 1) << backend.Output();
+    }
+    EXPECT_FALSE(exists(folder.Path() / "client-settings.json"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,221 @@
+#include "metagame/velora/velora_client.h"
+
+#include "metagame/protos/error.pb.h"
+#include "metagame/protos/player/authenticate.pb.h"
+#include "metagame/protos/requests/end_match.pb.h"
+#include "tests/support/wire/frame_socket.h"
+#include "tests/support/world_test.h"
+
+namespace Velora {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Note {
+    struct Line {
+        int number = 0;
+        JSON_FIELDS(number)
+    };
+
+    std::string text;
+    std::vector<Line> lines;
+    JSON_FIELDS(text, lines)
+};
+
+/// The real client against a server whose part the test plays. `heard` collects what the client reports.
+class VeloraClientTest : public WorldTest {
+protected:
+    VeloraClientTest() {
+        client.NetWorkStateChangedEvent.Add(this, [this](VeloraNetWorkState state, const auto& error) {
+            heard.push_back(fmt::format("{}{}", NameOf(state), error ? " with an error" : ""));
+        });
+    }
+
+    FrameSocket Connect(const std::string& serializer = "protobuf") {
+        client.Connect("127.0.0.1", listener.Port(), {{"region", "FR"}, {"fiu", "a\"b"}});
+        FrameSocket server = listener.Accept();
+        EXPECT_THAT(server.Receive().value().body, HasSubstr(R"("options":{"region":"FR","fiu":"a\"b"})"));
+        server.Send({.kind = FrameKind::Welcome, .body = serializer});
+        EXPECT_THAT(Hear(1), ElementsAre("Connected"));
+        return server;
+    }
+
+    template <class Reply = Note>
+    void Ask(const Body& body = {}, int timeout = -1) {
+        client.Request<Reply>(
+            "route", body, [this](const Reply& reply) { heard.push_back(Body(reply).ToJson()); },
+            [this](const VeloraError& error) {
+                heard.push_back(fmt::format("{}: {}{}", error.Code, error.Msg,
+                                            error.Metadata ? Json::ToText(*error.Metadata) : ""));
+            },
+            timeout);
+    }
+
+    std::vector<std::string> Hear(size_t count) {
+        EXPECT_TRUE(WaitUntil([&] { return heard.size() >= count; }));
+        return std::exchange(heard, {});
+    }
+
+    std::vector<std::string> heard;
+    FrameSocket listener = FrameSocket::Listen();
+    VeloraClient client{60};
+};
+
+TEST_F(VeloraClientTest, EncodesBodiesAsTheServersSerializerAsks) {
+    protos::EndMatchArgs message;
+    message.set_xpgain(3);
+    for (const auto& [serializer, bytes] : std::map<std::string, std::string>{
+             {"json", R"({"hasWon":false,"xpGain":3,"hardCurrencyGain":0,"softCurrencyGain":0})"},
+             {"anything", "\x10\x03"}}) {
+        FrameSocket server = Connect(serializer);
+        Ask<protos::EndMatchArgs>(message);
+        Ask(Note{"hi"});
+        Ask();
+        const Frame request = server.Receive().value();
+        EXPECT_EQ(request.body, bytes);
+        EXPECT_EQ(server.Receive().value().body, R"({"text":"hi","lines":[]})");
+        EXPECT_EQ(server.Receive().value().body, "null");
+
+        server.Send({FrameKind::Reply, request.id, "", bytes});
+        EXPECT_THAT(Hear(1), ElementsAre(HasSubstr(R"("xpGain":3)")));
+        client.Disconnect();
+        EXPECT_THAT(Hear(3), ElementsAre(HasSubstr("VEL-RESET"), HasSubstr("VEL-RESET"), "Disconnected"));
+    }
+}
+
+TEST_F(VeloraClientTest, EveryRequestCompletesExactlyOnce) {
+    Ask();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("VEL-LIB-INT: Failed to send request"));
+
+    FrameSocket server = Connect("json");
+    for (uint32_t id = 2; id <= 8; ++id) {
+        Ask();
+        EXPECT_EQ(server.Receive().value().id, id);
+    }
+    server.Send({FrameKind::Reply, 3, "", R"({"text":"first"})"});
+    server.Send({FrameKind::Error, 3, "", R"({"code":"late"})"});
+    server.Send({FrameKind::Error, 2, "", R"({"code":"AV-503","msg":"busy"})"});
+    server.Send({FrameKind::Error, 4, "", R"({"code":"AV-1","metadata":{"need":"5"}})"});
+    server.Send({FrameKind::Error, 5, "", "{"});
+    server.Send({FrameKind::Reply, 6, "", R"({"lines":[{"number":1,"extra":2}]})"});
+    EXPECT_THAT(Hear(5), ElementsAre(HasSubstr("first"), "AV-503: busy{}", R"(AV-1: {"need":"5"})",
+                                     "VEL-LIB-INT: Malformed protos.Error", HasSubstr("'extra'")));
+
+    Ask({}, 1);
+    EXPECT_THAT(Hear(1), ElementsAre("VEL-TIMEOUT: Internal Velora error"));
+
+    client.Dispose();
+    client.Dispose();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("VEL-LIB-INT: velora exited", "VEL-LIB-INT: velora exited"));
+    EXPECT_THAT([&] { client.State(); }, testing::ThrowsMessage<std::exception>("invalid client"));
+}
+
+TEST_F(VeloraClientTest, PushHandlersRunInOrderAndOneThatFailsStopsNoOtherPush) {
+    FrameSocket server = Connect();
+    client.OnRoute<Note>("news", [&](const Note& note) {
+        heard.push_back("A " + note.text);
+        client.OffRoute("news");
+    });
+    client.OnRoute<Note>("news", [&](const Note& note) { heard.push_back("B " + note.text); });
+    client.OnRoute<Note>("last", [&](const Note&) { heard.push_back("last"); });
+
+    server.Send({FrameKind::Push, 0, "news", "not JSON"});
+    for (const char* route : {"unknown", "news", "news", "last"}) {
+        server.Send({FrameKind::Push, 0, route, R"({"text":"x"})"});
+    }
+    EXPECT_THAT(Hear(3), ElementsAre("A x", "B x", "last"));
+    EXPECT_EQ(log.TakeErrors("Exception ocurred on dispatcher list: "), 1);
+}
+
+TEST_F(VeloraClientTest, ReportsHowAConnectionEndedAndCanConnectAgain) {
+    Connect().Send({FrameKind::Kick});
+    EXPECT_THAT(Hear(2), ElementsAre("Kicked", "Disconnected"));
+    EXPECT_EQ(client.State(), VeloraClientState::Inited);
+
+    Connect();
+    EXPECT_THAT(Hear(1), ElementsAre("Disconnected with an error"));
+    Connect().SendBytes("\xFF\xFF\xFF\x7F");
+    EXPECT_THAT(Hear(2), ElementsAre("Error with an error", "Disconnected with an error"));
+
+    const int closedPort = FrameSocket::Listen().Port();
+    client.Connect("127.0.0.1", closedPort, {});
+    EXPECT_THAT(Hear(1), ElementsAre("FailToConnect with an error"));
+
+    const FrameSocket first = Connect();
+    EXPECT_THROW(client.Connect("127.0.0.1", listener.Port(), {}), std::runtime_error);
+    client.Disconnect();
+    client.Connect("127.0.0.1", listener.Port(), {});
+    const FrameSocket second = listener.Accept();
+    second.Send({FrameKind::Welcome});
+    EXPECT_THAT(Hear(2), ElementsAre("Disconnected", "Connected"));
+    EXPECT_EQ(client.State(), VeloraClientState::Connected);
+}
+
+TEST_F(VeloraClientTest, GivesUpOnAServerThatNeverAnswersTheHandshake) {
+    VeloraClient impatient(1);
+    impatient.NetWorkStateChangedEvent = client.NetWorkStateChangedEvent;
+    impatient.Connect("127.0.0.1", listener.Port(), {});
+    EXPECT_THAT(Hear(1), ElementsAre("FailToConnect with an error"));
+}
+
+TEST_F(VeloraClientTest, MayBeDestroyedInItsOwnCallbackAndStillSendsItsLastRequest) {
+    auto doomed = std::make_unique<VeloraClient>();
+    doomed->NetWorkStateChangedEvent.Add(this, [&](VeloraNetWorkState, const auto&) {
+        doomed->Request<Note>("farewell", {}, nullptr, nullptr, -1);
+        doomed.reset();
+    });
+    doomed->Connect("127.0.0.1", listener.Port(), {});
+    FrameSocket server = listener.Accept();
+    server.Send({FrameKind::Welcome});
+    ASSERT_TRUE(WaitUntil([&] { return !doomed; }));
+    EXPECT_EQ(server.Finish().at(1).route, "farewell");
+}
+
+TEST_F(VeloraClientTest, MutatedFramesLeaveItWorking) {
+    protos::AuthenticateResponse state;
+    protos::FromPlainJson(R"({"playerName":"Ann","aircrafts":[{"upgrades":{"wings":2}}],"playerXp":7})", state);
+    protos::Error error;
+    (*error.mutable_metadata())["key"] = "value";
+
+    std::mt19937 random(5);
+    for (uint32_t id = 0, round = 0; round < 40; ++round) {
+        const auto format = static_cast<SerializationFormat>(round % 2);
+        FrameSocket server = Connect(format == SerializationFormat::Json ? "json" : "protobuf");
+        constexpr int Requests = 9;
+        for (int count = 0; count < Requests; ++count) {
+            count % 3 ? Ask<protos::AuthenticateResponse>(state) : Ask<protos::AuthenticateResponse>();
+        }
+        for (int count = 0; count < Requests; ++count) {
+            const Frame answers[] = {{FrameKind::Reply, ++id, "", protos::ToPlainJson(state)},
+                                     {FrameKind::Reply, id, "", protos::Encode(state, format)},
+                                     {FrameKind::Error, id, "", protos::Encode(error, format)}};
+            server.SendBytes(Mutated(answers[count % 3], random));
+        }
+        server.Finish();
+
+        const auto isEvent = [](const std::string& line) { return line.ends_with(" with an error"); };
+        ASSERT_TRUE(WaitUntil([&] { return !heard.empty() && heard.back().starts_with("Disconnected"); }));
+        EXPECT_EQ(heard.size() - std::ranges::count_if(heard, isEvent), Requests);
+        heard.clear();
+    }
+}
+
+TEST(JsonSerializer, FillsAMessageByNameInAnyCaseAndRefusesWhatDoesNotFit) {
+    const auto decode = [](std::string_view text) { return JsonSerializer().Decode<protos::AuthenticateResponse>(text); };
+    const auto state = decode(R"({"PLAYERID":"p","PlayerXp":"5000000000","Aircrafts":[{"Upgrades":{"wings":2}}]})");
+    EXPECT_EQ(state.playerid(), "p");
+    EXPECT_EQ(state.playerxp(), 5'000'000'000);
+    EXPECT_EQ(state.aircrafts(0).upgrades().at("wings"), 2);
+    EXPECT_FALSE(state.has_playerenergy());
+
+    for (const char* text : {"[]", "null", R"({"newField":1})", R"({"playerId":null})", R"({"wins":5000000000})",
+                             R"({"playerEnergy":{"Charges":true}})"}) {
+        EXPECT_THROW(decode(text), Json::Error) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Velora
