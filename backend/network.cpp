@@ -21,9 +21,9 @@ std::string ReachableAddress(const std::string& listen) {
 }
 
 void FailToListen(const std::string& address, int port) {
-    throw std::runtime_error(fmt::format(
-        "Cannot listen on {}:{}: stop the program that has the port, or choose another --port or --listen", address,
-        port));
+    throw std::runtime_error(
+        fmt::format("Cannot listen on {}:{}: stop the program that has the port, or choose another --port or --listen",
+                    address, port));
 }
 
 void RaiseDescriptorLimit() {

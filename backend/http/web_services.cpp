@@ -28,7 +28,8 @@ struct Submission {
 
 Response GetTop(Leaderboards& leaderboards, const Request& request) {
     const auto given = request.query.find("pageSize");
-    const int64_t pageSize = given == request.query.end() ? 20 : Platform::Text::ParseInteger(given->second).value_or(0);
+    const int64_t pageSize =
+        given == request.query.end() ? 20 : Platform::Text::ParseInteger(given->second).value_or(0);
     Require(pageSize >= 1 && pageSize <= MaxPageSize, Codes::Malformed, "pageSize is out of range");
     const int page = std::stoi(request.captures[1]);
     return {.body = Json::ToText(TopReply{leaderboards.Top(request.captures[0], page, static_cast<int>(pageSize))})};

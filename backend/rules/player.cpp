@@ -125,7 +125,8 @@ const OwnedAircraft& Player::ClaimUpgrade(const std::string& upgradeId) {
 const OwnedAircraft& Player::SkipDelivery(const std::string& upgradeId) {
     OwnedAircraft& aircraft = Awaiting(upgradeId);
     const UnixMs remaining = aircraft.delivery->DueAt() - _now;
-    // The request does not say which price the player saw. One who can pay what a clock that runs ahead shows is let off.
+    // The request does not say which price the player saw. One who can pay what a clock that runs ahead shows is let
+    // off.
     const int64_t lowest = _definitions.SkipPrice((remaining - ClockSlack) / 1000);
     Pay(0, std::max(lowest, std::min(_definitions.SkipPrice(remaining / 1000), _account.hardCurrency)));
     return FitDelivery(aircraft);
@@ -203,7 +204,8 @@ void Player::UnlockAllAircraft() {
 
 const OwnedAircraft& Player::ApplyAllUpgrades() {
     OwnedAircraft& aircraft = Owned(_account.selectedAircraftId);
-    for (const auto& [part, ladder] : Lookup(_definitions.aircrafts, aircraft.aircraftId, "No such aircraft").Upgrades) {
+    for (const auto& [part, ladder] :
+         Lookup(_definitions.aircrafts, aircraft.aircraftId, "No such aircraft").Upgrades) {
         aircraft.levels[part] = static_cast<int>(ladder.size());
     }
     return aircraft;

@@ -23,7 +23,8 @@ Accounts::Accounts(Database& database, const Definitions& definitions)
     Transaction transaction(_database);
     transaction.Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, state TEXT NOT NULL)");
     transaction.Run(
-        "CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT "
+        "NULL)");
     transaction.Commit();
 }
 

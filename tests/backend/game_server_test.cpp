@@ -159,7 +159,8 @@ TEST(GameServer, AKillInAStreamOfPurchasesLosesNothingAcknowledgedAndLeavesNothi
     constexpr int Levels = 2000;
     const std::vector<std::string> ladder(Levels, R"({"PurchaseInfo": {"Soft": 7, "DeliverTime": 0}})");
     LocalBackend backend({.tuning = fmt::format(R"({{"new_player": {{"SoftCurrency": 1000000}},
-        "aircrafts": {{"kestrel": {{"Upgrades": {{"wings": [{}]}}}}}}}})", fmt::join(ladder, ","))});
+        "aircrafts": {{"kestrel": {{"Upgrades": {{"wings": [{}]}}}}}}}})",
+                                                fmt::join(ladder, ","))});
     const Credentials credentials = GameConnection(backend.Port()).CreateAccount();
 
     // Even steps buy a level and odd steps claim it, so the state tells how many steps were applied.
@@ -178,8 +179,9 @@ TEST(GameServer, AKillInAStreamOfPurchasesLosesNothingAcknowledgedAndLeavesNothi
 
         std::string stream;
         for (int step = applied; step < applied + 900; ++step) {
-            stream += Pack({FrameKind::Request, 1, step % 2 ? Routes::ClaimAircraftUpgrade : Routes::PurchaseAircraftUpgrade,
-                            game.Encode(WingsAt(2 + step / 2))});
+            stream +=
+                Pack({FrameKind::Request, 1, step % 2 ? Routes::ClaimAircraftUpgrade : Routes::PurchaseAircraftUpgrade,
+                      game.Encode(WingsAt(2 + step / 2))});
         }
         game.Socket().SendBytes(stream);
         for (acknowledged = applied; const auto answer = game.Socket().Receive(); ++acknowledged) {

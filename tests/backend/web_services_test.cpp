@@ -59,10 +59,11 @@ TEST_F(WebServicesTest, ABoardRanksEachPlayerOnceUnderTheLatestName) {
     EXPECT_EQ(Board("PUT", "monday/members/p2:B%2Fo%20b'/score", R"({"score":20})").status, 200);
     EXPECT_EQ(Board("PUT", "monday/members/p1:Anna/score", R"({"score":30})").status, 200);
     EXPECT_EQ(Board("PUT", "monday/members/p3:Cy/score", R"({"score":"many"})").status, 400);
-    EXPECT_EQ(Board("PUT", "monday/members/p3:Cy/score", std::string(20'000, ' ') + R"({"score":1})").status, 413);
+    EXPECT_EQ(Board("PUT", "monday/members/p3:Cy/score", fmt::format("{:20000}", R"({"score":1})")).status, 413);
 
-    EXPECT_EQ(Board("GET", "monday/top/1?pageSize=100").body,
-              R"({"members":[{"publicID":"p1:Anna","rank":1,"score":30},{"publicID":"p2:B/o b'","rank":2,"score":20}]})");
+    EXPECT_EQ(
+        Board("GET", "monday/top/1?pageSize=100").body,
+        R"({"members":[{"publicID":"p1:Anna","rank":1,"score":30},{"publicID":"p2:B/o b'","rank":2,"score":20}]})");
     EXPECT_EQ(Board("GET", "monday/top/2?pageSize=1").body,
               R"({"members":[{"publicID":"p2:B/o b'","rank":2,"score":20}]})");
     EXPECT_EQ(Board("GET", "tuesday/top/1?pageSize=100").body, R"({"members":[]})");

@@ -204,7 +204,9 @@ TEST_F(VeloraClientTest, MutatedFramesLeaveItWorking) {
 }
 
 TEST(JsonSerializer, FillsAMessageByNameInAnyCaseAndRefusesWhatDoesNotFit) {
-    const auto decode = [](std::string_view text) { return JsonSerializer().Decode<protos::AuthenticateResponse>(text); };
+    const auto decode = [](std::string_view text) {
+        return JsonSerializer().Decode<protos::AuthenticateResponse>(text);
+    };
     const auto state = decode(R"({"PLAYERID":"p","PlayerXp":"5000000000","Aircrafts":[{"Upgrades":{"wings":2}}]})");
     EXPECT_EQ(state.playerid(), "p");
     EXPECT_EQ(state.playerxp(), 5'000'000'000);

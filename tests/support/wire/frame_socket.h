@@ -8,6 +8,7 @@ namespace Testing {
 
 using Platform::GameServer::Frame;
 using Platform::GameServer::FrameKind;
+using Platform::GameServer::Pack;
 
 /// Either end of a game-server connection on loopback, with blocking calls. A wait that lasts a minute throws.
 class FrameSocket {

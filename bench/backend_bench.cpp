@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+#include <sys/epoll.h>
+#include <unistd.h>
+
+#include "backend/network.h"
+#include "backend/storage/database.h"
+#include "engine/core/time.h"
+#include "tests/support/local_backend.h"
+#include "tests/support/wire/game_connection.h"
+
+namespace {
+
+using namespace Testing;
+using Clock = std::chrono::steady_clock;
+
+constexpr int PlayerCount = 1000;
+constexpr int RequestsPerRun = 10'000;
+
+double SecondsSince(Clock::time_point start) {
+    return Engine::ToSeconds(Clock::now() - start);
+}
+
+/// Commits a second that each rewrite one row of an account's size, with the backend's own durability.
+double BareCommitRate(const std::filesystem::path& folder) {
+    constexpr int Commits = 2000;
+    Backend::Database database(folder / "bare.sqlite");
+    const auto start = Clock::now();
+    for (int i = 0; i < Commits; ++i) {
+        Backend::Transaction transaction(database);
+        transaction.Run("CREATE TABLE IF NOT EXISTS bare (id INTEGER PRIMARY KEY, state TEXT)");
+        transaction.Run("REPLACE INTO bare VALUES (?, ?)", i % PlayerCount, fmt::format("{:500}", i));
+        transaction.Commit();
+    }
+    return Commits / SecondsSince(start);
+}
+
+/// Logged-in players who take turns to change their flag, which is one committed write each time.
+class Crowd {
+public:
+    explicit Crowd(int port) {
+        for (uint32_t i = 0; i < PlayerCount; ++i) {
+            _players.emplace_back(port).CreateAccount();
+            epoll_event event{.events = EPOLLIN, .data = {.u32 = i}};
+            epoll_ctl(_epoll, EPOLL_CTL_ADD, _players.back().Socket().Descriptor(), &event);
+            _idle.push_back(i);
+        }
+    }
+    ~Crowd() { close(_epoll); }
+
+    /// Keeps `inFlight` requests under way, and returns how many seconds each took.
+    std::vector<double> Run(int requests, size_t inFlight) {
+        std::vector<double> latencies;
+        for (int sent = 0; std::ssize(latencies) < requests;) {
+            while (sent < requests && PlayerCount - _idle.size() < inFlight) SendNext(++sent);
+            epoll_event event{};
+            if (epoll_wait(_epoll, &event, 1, 60'000) != 1 ||
+                _players[event.data.u32].Socket().Receive().value().kind != FrameKind::Reply) {
+                throw std::runtime_error("A request failed");
+            }
+            latencies.push_back(SecondsSince(_sentAt[event.data.u32]));
+            _idle.push_back(event.data.u32);
+        }
+        return latencies;
+    }
+
+private:
+    void SendNext(uint32_t id) {
+        const uint32_t player = _idle.front();
+        _idle.pop_front();
+        const char* const flag = ++_changes[player] % 2 ? R"({"countryCode":"JP"})" : R"({"countryCode":"FR"})";
+        _sentAt[player] = Clock::now();
+        _players[player].Socket().Send({FrameKind::Request, id, protos::Routes::ChangeFlag, flag});
+    }
+
+    int _epoll = epoll_create1(EPOLL_CLOEXEC);
+    std::deque<GameConnection> _players;
+    std::deque<uint32_t> _idle;
+    std::array<Clock::time_point, PlayerCount> _sentAt;
+    std::array<int, PlayerCount> _changes{};
+};
+
+void BackendWithAThousandPlayers(benchmark::State& state) {
+    Backend::RaiseDescriptorLimit();
+    const LocalBackend backend;
+    const double bareRate = BareCommitRate(backend.DataFolder());
+    Crowd crowd(backend.Port());
+
+    std::vector<double> latencies;
+    const auto start = Clock::now();
+    for (auto _ : state) latencies = crowd.Run(RequestsPerRun, state.range(0));
+    state.counters["requests_per_s"] = RequestsPerRun / SecondsSince(start);
+
+    std::ranges::sort(latencies);
+    state.counters["p99_ms"] = 1000 * latencies[latencies.size() * 99 / 100];
+    state.counters["bare_commits_per_s"] = bareRate;
+}
+BENCHMARK(BackendWithAThousandPlayers)
+    ->ArgName("in_flight")
+    ->Arg(8)
+    ->Arg(PlayerCount)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
