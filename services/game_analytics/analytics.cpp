@@ -81,7 +81,8 @@ void Analytics::SendPlayerStatus() {
         return definition ? definition->Tier : 0;
     };
     int maxTier = 0;
-    for (const Metagame::MetagameAircraft& owned : aircrafts.OwnedAircrafts()) maxTier = std::max(maxTier, tierOf(owned));
+    for (const Metagame::MetagameAircraft& owned : aircrafts.OwnedAircrafts())
+        maxTier = std::max(maxTier, tierOf(owned));
     const auto selected = aircrafts.SelectedAircraft() ? *aircrafts.SelectedAircraft() : Metagame::MetagameAircraft();
 
     LogEvent("PlayerStatus", ToTextMap({{PlayerIdKey, player.PlayerId()},

@@ -73,7 +73,8 @@ TEST_F(AnalyticsTest, RegistersOneLoggerOfEachNamedClass) {
     int count = 0;
     auto& factories = LoggerClasses::Get().factories;
     factories["Counting"] = [&] { return std::make_shared<CountingLogger>(count); };
-    factories["Broken"] = factories["Off"] = []() -> std::shared_ptr<IAnalyticsLogger> { throw std::runtime_error(""); };
+    factories["Broken"] =
+        factories["Off"] = []() -> std::shared_ptr<IAnalyticsLogger> { throw std::runtime_error(""); };
     AnalyticsData::Data().AvailableAnalyticsLoggers = {
         {"Broken", true}, {"Off", false}, {"Unknown", true}, {"Counting", true}, {"Counting", true}};
     const Lines& monitored = Record(PluginClass::Monitoring);
@@ -122,20 +123,22 @@ TEST_F(AnalyticsTest, FlattensAProtobufMessage) {
             field { name: "at" number: 10 type_name: ".google.protobuf.Timestamp" }
             nested_type { name: "CountsEntry" options { map_entry: true }
                 field { name: "key" number: 1 type: TYPE_INT32 } field { name: "value" number: 2 type_name: "Team" } }
-        })", &file));
+        })",
+                                                &file));
     pb::DescriptorPool pool(pb::DescriptorPool::generated_pool());
     pb::DynamicMessageFactory factory;
     const std::unique_ptr<pb::Message> sample(factory.GetPrototype(pool.BuildFile(file)->message_type(0))->New());
     ASSERT_TRUE(pb::TextFormat::ParseFromString(R"(high_score: 12 name: "Ann" ids: [0, 2] counts { key: 5 } won: false
         inner { high_score: 0 name: "b" inner {} won: true } team: DEFENDER ratio: 0.1 blob: "hi" at { seconds: 60 })",
-        sample.get()));
+                                                sample.get()));
 
     Analytics::Initialize();
     const Lines& sent = Record(PluginClass::Analytics);
     Analytics::SendEvent(sample.get());
-    EXPECT_THAT(sent, ElementsAre(R"(LogEvent(protos.Sample, {high_score=12 name=Ann ids=[0,2] counts={"5":"ATTACKER"} )"
-                                  R"(inner={"name":"b","inner":{},"won":true} team=DEFENDER ratio=0.1 blob=aGk= )"
-                                  R"(at=1970-01-01T00:01:00Z}, false))"));
+    EXPECT_THAT(sent,
+                ElementsAre(R"(LogEvent(protos.Sample, {high_score=12 name=Ann ids=[0,2] counts={"5":"ATTACKER"} )"
+                            R"(inner={"name":"b","inner":{},"won":true} team=DEFENDER ratio=0.1 blob=aGk= )"
+                            R"(at=1970-01-01T00:01:00Z}, false))"));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ModuleCoreTest, BuildInfoRemembersTheLastRun) {
         EXPECT_EQ(BuildInfo::LastRunBuildNumber(), last);
         EXPECT_EQ(BuildInfo::HasBuildNumberChanged(), number != last);
     }
-    EXPECT_THAT(BuildInfoData::Parse("[BuildInfo]\nIsRetail: tRUE").ToString(), testing::HasSubstr("\nIsRetail: True\n"));
+    EXPECT_THAT(BuildInfoData::Parse("[BuildInfo]\nIsRetail: tRUE").ToString(),
+                testing::HasSubstr("\nIsRetail: True\n"));
     EXPECT_THROW(BuildInfoData::Parse("[BuildInfo]\nIsRetail: yes"), std::invalid_argument);
     EXPECT_THROW(BuildInfoData::Parse("AppVersion: 1"), std::invalid_argument);
 }

@@ -8,7 +8,9 @@ namespace {
 struct Describe {
     std::string operator()(std::monostate) const { return "none"; }
     std::string operator()(Platform::Activity) const { return "activity"; }
-    std::string operator()(const Platform::TextArray& texts) const { return fmt::format("[{}]", fmt::join(texts, " ")); }
+    std::string operator()(const Platform::TextArray& texts) const {
+        return fmt::format("[{}]", fmt::join(texts, " "));
+    }
     std::string operator()(const auto& plain) const { return fmt::to_string(plain); }
     std::string operator()(const Platform::HashMap& map) const {
         std::vector<std::string> pairs;

@@ -31,17 +31,19 @@ TEST_F(NotificationsTest, LeavingSchedulesEverythingAndReturningOnlyRetention) {
     Notifications::RegisterLocalScheduler(scheduler);
     Notifications::RegisterCustomRetentationMessages([] { return List{{.Message = "Back?", .Title = "Jet"}}; });
     Step();
-    const char *day1 = "DisplayLater(retention1, Jet, Back?, 86400)", *day3 = "DisplayLater(retention3, Jet, Back?, 259200)";
+    const char *day1 = "DisplayLater(retention1, Jet, Back?, 86400)",
+               *day3 = "DisplayLater(retention3, Jet, Back?, 259200)";
 
     sent.clear();
     Application::Get().NotifyPause(true);
-    EXPECT_THAT(sent, ElementsAre("Clear()", "DisplayLaterWithUrlPicture(, url, , 5, u, , )",
-                                  "DisplayLaterWithLocalPicture(, local, , 5, notification_n, , )",
-                                  R"(DisplayLaterWithCustomNotification({"backgroundImage":"notification_",)"
-                                  R"("backgroundIcon":"notification_","notificationIcon":"notification_","title":"own",)"
-                                  R"("titleColor":"red","description":"","descriptionColor":"","tag":"",)"
-                                  R"("delayInSeconds":5}))",
-                                  day1, day3));
+    EXPECT_THAT(sent,
+                ElementsAre("Clear()", "DisplayLaterWithUrlPicture(, url, , 5, u, , )",
+                            "DisplayLaterWithLocalPicture(, local, , 5, notification_n, , )",
+                            R"(DisplayLaterWithCustomNotification({"backgroundImage":"notification_",)"
+                            R"("backgroundIcon":"notification_","notificationIcon":"notification_","title":"own",)"
+                            R"("titleColor":"red","description":"","descriptionColor":"","tag":"",)"
+                            R"("delayInSeconds":5}))",
+                            day1, day3));
     sent.clear();
     Application::Get().NotifyPause(false);
     EXPECT_THAT(sent, ElementsAre("Clear()", day1, day3));
@@ -71,8 +73,8 @@ TEST_F(NotificationsTest, RegistersForPushButWaitsForAManualStart) {
     Notifications::SetPushOptOuts({});
     Notifications::SetPushOptOuts({"news"});
     Notifications::StartManually();
-    EXPECT_THAT(sent, ElementsAre("Init(activity, project, , false)", "EnablePush(p1)", "EnablePush(p1, [news])",
-                                  "Clear()"));
+    EXPECT_THAT(sent,
+                ElementsAre("Init(activity, project, , false)", "EnablePush(p1)", "EnablePush(p1, [news])", "Clear()"));
 }
 
 }  // namespace

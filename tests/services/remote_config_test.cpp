@@ -61,7 +61,8 @@ TEST_F(RemoteConfigTest, DownloadsFillsAndKeepsTheDocument) {
     server.Answer(200, R"({"Shape": {"size": 7, "at": {"x": 5}}, "Bad": {"size": "big"}})");
     EXPECT_EQ(RemoteConfig::Get<Shape>("Shape")->size, 3);
     EXPECT_EQ(AwaitEvents(), "changed finished ");
-    EXPECT_THAT(server.Requests().at(0).target, HasSubstr("&fresh_install=True&platform=android&lib_v=2.1.0&bundle_id="));
+    EXPECT_THAT(server.Requests().at(0).target,
+                HasSubstr("&fresh_install=True&platform=android&lib_v=2.1.0&bundle_id="));
 
     const auto shape = RemoteConfig::Get<Shape>("Shape");
     EXPECT_EQ(Json::ToText(*shape), R"({"size":7,"sides":4,"at":{"x":5,"y":2}})");
@@ -116,7 +117,8 @@ TEST_F(RemoteConfigTest, FeedsTheABTestsAndTheNotifications) {
     RemoteConfig::ForceUpdate();
     EXPECT_EQ(AwaitEvents(), "changed finished ");
     EXPECT_THAT(server.Requests().back().target, EndsWith("&abt%5Ba%5D=2&abt%5Bc%5D=1&abt%5Bz%5D=-1"));
-    EXPECT_THAT(JournalText("analytics"), EndsWith(R"json({"name":"a","version":"2","group":"(undef)"}})json" "\n"));
+    EXPECT_THAT(JournalText("analytics"), EndsWith(R"json({"name":"a","version":"2","group":"(undef)"}})json"
+                                                   "\n"));
     EXPECT_EQ(std::ranges::count(JournalText("analytics"), '\n'), 1);
 }
 

@@ -37,8 +37,8 @@ WebServer::WebServer(const std::optional<Platform::TlsIdentity>& identity) : _im
         response.body = impl.body;
     };
     httplib::Server& server = _impl->server->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
-    _impl->url = (identity ? "https://127.0.0.1:" : "http://127.0.0.1:") +
-                 std::to_string(server.bind_to_any_port("127.0.0.1"));
+    _impl->url =
+        (identity ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server.bind_to_any_port("127.0.0.1"));
     _impl->thread = std::jthread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();  // before that it cannot be stopped
 }
