@@ -228,16 +228,16 @@ ParticleSystem& AddFlares(Object& jet) {
                                  .drag = 0.7f,
                                  .acceleration = {0, -14, 0},
                                  .shape = Star,
-                                 .startSize = 6,
-                                 .endSize = 11,
-                                 .colorOverLife = SparkColors(),
-                                 .glow = 0.45f};
+                                 .startSize = 2.2f,
+                                 .endSize = 13,
+                                 .colorOverLife = {Lerp(WhiteHot, Yellow, 0.6f), Yellow, Orange, Orange.WithAlpha(0)},
+                                 .glow = 0.2f};
     ParticleSettings streaks = salvo;
     streaks.shape = Glow;
-    streaks.startSize = streaks.endSize = 1;
+    streaks.startSize = streaks.endSize = 0.45f;
     streaks.stretch = 0.07f;
 
-    auto& flares = AddParticles(jet, "Flares", salvo, {-150, 0, 0});
+    auto& flares = AddParticles(jet, "Flares", salvo, {155, 0, 0});
     flares.Owner().SetLocalPosition({0, -0.8f, -4});
     AddParticles(flares.Owner(), "Streaks", streaks);
     AddParticles(flares.Owner(), "Smoke",
@@ -276,14 +276,14 @@ ParticleSystem& AddSpeedLines(Object& jet) {
 
 ParticleSystem& AddDamageSmoke(Object& jet) {
     auto& smoke = AddParticles(jet, "DamageSmoke",
-                               {.spacing = 4,
+                               {.spacing = 2.6f,
                                 .spread = 180,
                                 .lifetime = 1.4f,
                                 .startSpeed = 3,
                                 .shape = Puff,
                                 .startSize = 2.4f,
                                 .endSize = 13,
-                                .colorOverLife = SmokeColors(0.5f)});
+                                .colorOverLife = SmokeColors(0.4f)});
     smoke.Owner().SetLocalPosition({0, 0, -7});
     smoke.Owner().SetActive(false);
     return smoke;

@@ -8,6 +8,7 @@
 #include "content/match/explosions.h"
 #include "content/match/jets.h"
 #include "content/tuning/tuning.h"
+#include "engine/graphics/quality.h"
 
 namespace Aerovant::Content {
 namespace {
@@ -22,10 +23,18 @@ Networking::NetworkingManager& BuildNetwork(Object& root) {
     return network;
 }
 
+/// In flight, the frame rate matters more than the finest edges.
+void BuildRenderPipeline(Object& root) {
+    const auto pipeline = std::make_shared<RenderPipelineAsset>(*QualitySettings::RenderPipeline());
+    pipeline->multisamplesInSoftware = false;
+    root.Add<ApplyRenderPipelineOnCreate>().pipelineAsset = pipeline;
+}
+
 }  // namespace
 
 void BuildMatchScene(Scene& scene) {
     Networking::NetworkingManager& network = BuildNetwork(scene.AddObject("Network"));
+    BuildRenderPipeline(scene.AddObject("RenderPipeline"));
     AddBattlefield(scene);
     scene.Instantiate(BuildExplosionWarmUp);
     scene.AddObject("Cheats").Add<Gameplay::CheatDataLoader>();

@@ -11,7 +11,7 @@ out vec4 pixel;
 
 void main() {
     vec3 fromSun = normalize(direction) - toSun;
-    vec3 air = airAndCover.rgb + sunLight * (0.0016 / (dot(fromSun, fromSun) + 0.0006));
+    vec3 air = mix(airAndCover.rgb, vec3(1.0, 0.98, 0.9), min(0.0022 / (dot(fromSun, fromSun) + 0.0012), 1.0));
 #ifdef HAS_Clouds
     air = mix(air, max(air, vec3(0.98)), texture(_Clouds, uv).r * airAndCover.a);
 #endif

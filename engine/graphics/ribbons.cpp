@@ -26,13 +26,16 @@ void AddRibbon(size_t count, const auto& jointAt, const RibbonStyle& style, cons
         const float width = std::max(Lerp(style.startWidth, style.endWidth, along), least);
         const Vec3 side = Normalized(Cross(position - eye.position, direction)) * (width / 2);
         const Color color = style.color.At(along) * Color{}.WithAlpha(opacity);
-        if (i > 0) {
-            billboards.push_back({{lastLeft, lastRight, position + side, position - side},
-                                  lastColor,
-                                  color,
-                                  BillboardShape::Band,
-                                  style.glow});
+        if (i == 0) {  // the head comes to a soft point
+            lastLeft = position - Normalized(direction) * (width * 2) - side * 0.3f;
+            lastRight = lastLeft + side * 0.6f;
+            lastColor = color.WithAlpha(0);
         }
+        billboards.push_back({{lastLeft, lastRight, position + side, position - side},
+                              lastColor,
+                              color,
+                              BillboardShape::Band,
+                              style.glow});
         lastLeft = position - side;
         lastRight = position + side;
         lastColor = color;
