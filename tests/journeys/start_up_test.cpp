@@ -1,0 +1,142 @@
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/scenes.h"
+#include "tests/support/game/journey.h"
+
+namespace Testing {
+namespace {
+
+class StartUp : public Journey {
+protected:
+    static void ExpectPopup(const std::string& title) {
+        ASSERT_TRUE(WaitUntil([&] { return Driver::IsShown("GenericPopup") && Driver::TextOf("GenericPopup/Title") == title; })) << title;
+    }
+
+    /// Retries, and checks that this leads back to exactly one hangar that talks to the server.
+    void ExpectRecovery() {
+        TapWhenReady("GenericPopup/MainButton");
+        ExpectOneWorkingHangar();
+    }
+
+    void ExpectOneWorkingHangar() {
+        WaitUntilGone("LoadingView");
+        WaitFor("HangarView");
+        Step(2);
+        EXPECT_EQ(std::ranges::count(Scenes::Get().Roots(), "HangarView", &Object::Name), 1);
+        EXPECT_FALSE(Driver::Find("GenericPopup"));
+        EXPECT_TRUE(Driver::CanTap("SettingsButton"));
+        EXPECT_TRUE(game.Session().Client().IsConnected());
+    }
+
+    std::string PlayerId() const { return game.Caches().Player().PlayerId(); }
+};
+
+TEST_F(StartUp, ANewDeviceGoesFromTheOverlayToTheHangarAndKeepsItsAccount) {
+    Launch();
+    EXPECT_TRUE(Driver::IsShown("LoadingView"));
+    Step();
+    EXPECT_EQ(Driver::TextOf("LoadingText"), "Connecting with servers...");
+    ExpectOneWorkingHangar();
+    EXPECT_EQ(Driver::TextOf("ViewTitle"), "M a i n   M e n u");
+    EXPECT_EQ(Driver::TextOf("SoftCurrencyButton"), "1,000");
+    const std::string first = PlayerId();
+    ASSERT_NE(first, "");
+
+    LaunchToHangar();
+    EXPECT_EQ(PlayerId(), first);
+}
+
+TEST_F(StartUp, WithNoServerItOffersToTryAgainUntilThereIsOne) {
+    backend.emplace().Kill();
+    Launch();
+    ExpectPopup("FAILED TO CONNECT");
+    StepFor(0.5);
+    Driver::Screenshot("no-server");
+    Driver::Tap("GenericPopup/CloseButton");
+    WaitUntilGone("GenericPopup");
+    ExpectPopup("FAILED TO CONNECT");
+
+    backend->Restart();
+    ExpectRecovery();
+}
+
+TEST_F(StartUp, MaintenanceEndsWithARetry) {
+    backendOptions.maintenance = true;
+    Launch();
+    ExpectPopup("MAINTENANCE BREAK");
+    EXPECT_EQ(log.TakeErrors("Player account error: Code: AV-503"), 1);
+    EXPECT_EQ(log.TakeErrors("GameInitializer: Maintenance Break"), 1);
+
+    backend->options.maintenance = false;
+    backend->Restart();
+    ExpectRecovery();
+}
+
+TEST_F(StartUp, ARequiredUpdateOnlyEverOpensTheStorePage) {
+    backendOptions.updateRequired = true;
+    Launch();
+    int opened = 0;
+    Application::Get().OpenUrl.Add(this, [&](const std::string&) { ++opened; });
+    ExpectPopup("UPDATE REQUIRED");
+    for (const char* button : {"MainButton", "CloseButton", "MainButton"}) TapWhenReady(button);
+    StepFor(3);
+
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(Driver::IsShown("GenericPopup"));
+    EXPECT_TRUE(game.Session().Client().IsDisconnected());
+    EXPECT_EQ(log.TakeErrors("AV-426") + log.TakeErrors("GameInitializer: Update Required"), 2);
+}
+
+TEST_F(StartUp, ASecondLoginKicksTheFirstWhichKeepsItsHangar) {
+    LaunchToHangar();
+    const Ref<Object> hangar = Driver::Require("HangarView");
+    {
+        RunningGame other;
+        std::filesystem::copy(game.DataFolder() / "auth.json", other.DataFolder());
+        other.Launch(backend->SettingsFile());
+        WaitFor("HangarView");
+    }
+    ExpectPopup("DISCONNECTED");
+    ExpectRecovery();
+    EXPECT_TRUE(hangar);
+}
+
+TEST_F(StartUp, ABackendThatDiesAndReturnsGivesANewHangarForTheSameAccount) {
+    LaunchToHangar();
+    const std::string player = PlayerId();
+    const Ref<Object> hangar = Driver::Require("HangarView");
+    backend->Kill();
+    ExpectPopup("DISCONNECTED");
+    EXPECT_FALSE(hangar);
+
+    backend->Restart();
+    ExpectRecovery();
+    EXPECT_EQ(PlayerId(), player);
+}
+
+TEST_F(StartUp, ResumingWhileDisconnectedStartsANewSession) {
+    LaunchToHangar();
+    const Ref oldSession = game.Session();
+    Application::Get().NotifyPause(true);
+    backend->Restart();
+    ExpectPopup("DISCONNECTED");
+    Driver::Tap("MainButton");  // its retry is still waiting when the session goes
+    Application::Get().NotifyPause(false);
+
+    ExpectOneWorkingHangar();
+    StepFor(2);
+    EXPECT_FALSE(oldSession);
+    EXPECT_TRUE(log.Contains("[Notifications] Registered retention notifications"));
+}
+
+TEST_F(StartUp, DamagedCredentialsShowTheServerErrorAndAreLeftAlone) {
+    const std::filesystem::path credentials = game.DataFolder() / "auth.json";
+    Files::WriteAtomically(credentials, "{\"Id\": \"abc");
+    Launch();
+    ExpectPopup("SERVER ERROR");
+    EXPECT_EQ(log.TakeErrors("Login failed"), 1);
+    EXPECT_EQ(Files::Read(credentials), "{\"Id\": \"abc");
+}
+
+}  // namespace
+}  // namespace Testing
