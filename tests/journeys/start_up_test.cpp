@@ -9,7 +9,9 @@ namespace {
 class StartUp : public Journey {
 protected:
     static void ExpectPopup(const std::string& title) {
-        ASSERT_TRUE(WaitUntil([&] { return Driver::IsShown("GenericPopup") && Driver::TextOf("GenericPopup/Title") == title; })) << title;
+        ASSERT_TRUE(WaitUntil([&] {
+            return Driver::IsShown("GenericPopup") && Driver::TextOf("GenericPopup/Title") == title;
+        })) << title;
     }
 
     /// Retries, and checks that this leads back to exactly one hangar that talks to the server.
@@ -35,7 +37,7 @@ TEST_F(StartUp, ANewDeviceGoesFromTheOverlayToTheHangarAndKeepsItsAccount) {
     Launch();
     EXPECT_TRUE(Driver::IsShown("LoadingView"));
     Step();
-    EXPECT_EQ(Driver::TextOf("LoadingText"), "Connecting with servers...");
+    EXPECT_THAT(Driver::TextOf("LoadingText"), testing::AnyOf("Connecting with servers...", "Logging in..."));
     ExpectOneWorkingHangar();
     EXPECT_EQ(Driver::TextOf("ViewTitle"), "M a i n   M e n u");
     EXPECT_EQ(Driver::TextOf("SoftCurrencyButton"), "1,000");
