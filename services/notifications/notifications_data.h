@@ -30,4 +30,7 @@ struct NotificationsData : ModuleData {
     std::any configObject() override { return &Config; }
 };
 
+/// The other mobile platform's bridge, which has no calls here.
+class NotificationsIosWrapper {};
+
 }  // namespace Orlo::Modules::inline NotificationsModule
