@@ -48,13 +48,14 @@ TEST_F(GameAnalyticsTest, EventsNameThePlayerWhileTheSessionLasts) {
     caches.reset();
     analytics.RequestedPracticeMatch("attack");
 
-    EXPECT_THAT(sent->lines,
-                ElementsAre("MatchFound InteractionId=i Players=Ann:BR:1200|Bob:US:40 PlayerIndex=1 "
-                            "RoomAddress=host:8080 PlayerId=p1",
-                            "MatchResults InteractionId=i Type=online PlayerTeam=defend PlayerWon=False PlayerScore=900 "
-                            "ScoredFirstKill=True Kills=1 Deaths=2 TargetsDestroyed=3 MaxStreak=4 KillAssists=5 PlayerId=p1",
-                            "once OnboardingStepCompleted OnboardingStep=Hangar PlayerId=p1", "Own PlayerId=other",
-                            "RequestedMatch Type=offline GameMode=Practice-attack"));
+    EXPECT_THAT(
+        sent->lines,
+        ElementsAre("MatchFound InteractionId=i Players=Ann:BR:1200|Bob:US:40 PlayerIndex=1 "
+                    "RoomAddress=host:8080 PlayerId=p1",
+                    "MatchResults InteractionId=i Type=online PlayerTeam=defend PlayerWon=False PlayerScore=900 "
+                    "ScoredFirstKill=True Kills=1 Deaths=2 TargetsDestroyed=3 MaxStreak=4 KillAssists=5 PlayerId=p1",
+                    "once OnboardingStepCompleted OnboardingStep=Hangar PlayerId=p1", "Own PlayerId=other",
+                    "RequestedMatch Type=offline GameMode=Practice-attack"));
 }
 
 TEST_F(GameAnalyticsTest, ReportsThePlayerAndTheDevice) {
