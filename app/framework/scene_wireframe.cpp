@@ -15,12 +15,12 @@ void SceneWireframe::SetAndroidInputHandler(std::unique_ptr<IAndroidKeyInput> in
 }
 
 void SceneWireframe::PresentViewController(IViewController& controller, Action completion) {
-    const Lifetime self(this);
+    const Lifetime inUse(_untilDestroy);
     const std::shared_ptr<IViewController> old = _currentViewController;
     if (old) old->DismissImplementation();
     controller.PresentImplementation();
     if (old) old->Destroy();
-    if (!self.IsAlive()) {  // the new screen restarted the session, and no navigator is left to take it down later
+    if (!inUse.IsAlive()) {  // the new screen restarted the session, and nobody is left to take it down later
         controller.DismissImplementation();
         controller.Destroy();
         return;
@@ -51,6 +51,7 @@ void SceneWireframe::Start(std::shared_ptr<Loading::LoadProgressMap> progressMap
 }
 
 void SceneWireframe::Destroy() {
+    _untilDestroy.End();
     DestroyRoot();
     if (TakeDownOverlay()) {
         _taskBarrier = nullptr;

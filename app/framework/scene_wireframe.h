@@ -98,6 +98,7 @@ private:
     void OnMenuKey() {}
 
     IBasicViewControllerFactory& _basicViewControllerFactory;
+    Scope _untilDestroy;
     std::shared_ptr<IViewController> _currentViewController;
     std::shared_ptr<ILoadingViewController> _loadingViewController;
     std::unique_ptr<Orlo::Core::ITaskBarrier> _taskBarrier;

@@ -4,16 +4,6 @@
 #include "app/data/catalogues/aircraft_prefabs_collection.h"
 #include "combat/aircraft/gameplay_aircraft_visuals_controller.h"
 
-namespace Aerovant::Aircrafts::inline AircraftTypes {
-
-/// A model's place for paint jobs. Only the preview rig shows them.
-class AircraftPainjobController : public Component {
-public:
-    void Setup(const AircraftPaintjobData&) {}
-};
-
-}  // namespace Aerovant::Aircrafts::inline AircraftTypes
-
 namespace Aerovant::Aircrafts::inline AircraftTest {
 
 // Each name is an id of its catalogue.

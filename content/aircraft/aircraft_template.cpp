@@ -1,5 +1,6 @@
 #include "content/aircraft/aircraft_template.h"
 
+#include "combat/aircraft/aircraft_paintjob_controller.h"
 #include "combat/aircraft/gameplay_aircraft_visuals_controller.h"
 #include "content/aircraft/aircraft_effects.h"
 
@@ -79,6 +80,7 @@ Gameplay::CollisionReference& AddCollider(Object& root, const Bounds& bounds) {
 void BuildAircraft(Object& root, const Airframe::Model& model) {
     const Airframe::Design& design = model.design;
     root.SetName("Aircraft");
+    root.Add<AircraftPainjobController>();
     root.Add<GameplayAircraftEditorVisuals>().jetAnimationData = {.flapAngle = 40,
                                                                   .wingRotatorMaxAngle = design.WingSweep};
 

@@ -18,7 +18,7 @@ Color Brightened(Color color, float factor) {
 
 /// Neighbouring panels of a real skin never quite match.
 float PanelTone(size_t band, size_t side) {
-    return 0.965f + 0.0175f * static_cast<float>((band * 7 + side / 2 * 3) % 5);
+    return 0.975f + 0.0125f * static_cast<float>((band * 7 + side / 2 * 3) % 5);
 }
 
 /// The direction in which a wing is thick.
@@ -201,7 +201,7 @@ SharedMesh Shapes::GearOf(Vec3 mount, float wheelRadius) const {
 
     MeshBuilder builder;
     builder.Smooth().Paint(White, 0.4f).Cylinder(mount, knee, 0.1f, 0.085f, 8);
-    builder.Cylinder(knee, mount + Vec3(-0.3f * mount.x, 0, 0.9f), 0.04f, 0.04f, 6);
+    builder.Cylinder(knee, mount + Vec3(-0.3f * mount.x, 0, -0.9f), 0.04f, 0.04f, 6);
     builder.Paint(Color::Hex(0xB8BEC6), 0.9f).Cylinder(knee, axle - Axis::Up * 0.06f, 0.06f, 0.06f, 8);
 
     builder.At(axle + Axis::Right * outboard, {0, 90, 0}).Paint(Color::Hex(0x1B1D21), 0.1f);

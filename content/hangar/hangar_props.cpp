@@ -57,7 +57,7 @@ MeshBuilder& AddGroundEquipment(MeshBuilder& hall) {
         float yaw;
     };
     const Spot spots[] = {
-        {AddCrates, {-27, -34}, 15},    {AddDrums, {-22, -37}, 0},     {AddTug, {19, -30}, -25},
+        {AddCrates, {-27, -34}, 15},    {AddDrums, {-22, -37}, 0},     {AddTug, {24, -27}, -35},
         {AddDrums, {29, -35}, 40},      {AddToolChest, {32, -22}, 80}, {AddMissileRack, {-31, -20}, 70},
         {AddToolChest, {-33, -8}, 90},  {AddCrates, {33, -6}, 85},     {AddDrums, {-33, 6}, 100},
         {AddMissileRack, {33, 9}, -90}, {AddCrates, {-32, 21}, 100},   {AddToolChest, {32, 24}, -80},
@@ -83,10 +83,12 @@ SharedMesh AirfieldMesh(float doorZ) {
     field.Paint(Color::Hex(0xFFE2A8), 0, 1);
     for (float x = -96; x <= 96; x += 12) field.Box({x, 0.3f, -70}, Vec3(0.45f));
 
-    field.Paint(Color::Hex(0x55648A), 0, 0.7f).Box({46, 8, -115}, {4, 16, 4}, Vec2(0.75f));
-    field.Box({46, 19, -115}, {7.6f, 0.6f, 7.6f}).Box({46, 22, -115}, {0.2f, 6, 0.2f}).Box({56, 2, -115}, {18, 4, 7});
-    field.Paint(Color::Hex(0xFFE2A8), 0, 1).Box({46, 17.4f, -115}, {5, 2.8f, 5}, Vec2(1.35f));
+    field.At({48, 0, doorZ - 125}, {}, Vec3(0.7f));
+    field.Paint(Color::Hex(0x55648A), 0, 0.7f).Box({0, 8, 0}, {4, 16, 4}, Vec2(0.75f));
+    field.Box({0, 19, 0}, {7.6f, 0.6f, 7.6f}).Box({0, 22, 0}, {0.2f, 6, 0.2f}).Box({10, 2, 0}, {18, 4, 7});
+    field.Paint(Color::Hex(0xFFE2A8), 0, 1).Box({0, 17.4f, 0}, {5, 2.8f, 5}, Vec2(1.35f));
 
+    field.At({0, 0, doorZ}, {}, {1, 0.7f, 1});
     for (int hill = -9; hill <= 9; ++hill) {
         const float height = 45 + 30 * std::sin(2.3f * hill) + 14 * std::cos(0.9f * hill), isFar = hill & 1;
         const Vec3 foot(135.f * hill, 0, -850 - 150 * isFar);

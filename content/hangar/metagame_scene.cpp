@@ -73,7 +73,8 @@ HangarCamera& AddOrbit(Object& camera, Object& hangar) {
     orbit.yMinLimit = 2;
     orbit.fovMin = 22;
     orbit.fovMax = FieldOfView;
-    orbit.visualOffset = {0, 0.3f, 0};
+    orbit.initialCamHeight = 10.5f;
+    orbit.visualOffset = {-0.4f, -0.4f, 0};
     orbit.visualOffsetGarage = {-2.5f, 1, 0};
     return orbit;
 }

@@ -10,6 +10,14 @@ namespace {
 
 constexpr float TileHeight = 168;
 
+/// Darkens the hangar's floor towards the bottom edge, so that the buttons stand out.
+void AddFloorShade(Object& root) {
+    Ui::Image& shade =
+        AddFill(root, "Shade", Place::Bottom(340).WithPivot(Anchor::Center), Theme::Night.WithAlpha(0.9f));
+    shade.bottomColor = Theme::Night.WithAlpha(0);
+    shade.GetRectangle().SetAngle(180);
+}
+
 Ui::Button& AddTile(Object& row, std::string name, std::string caption, std::string_view icon) {
     const LabeledButton tile = AddButton(row, std::move(name), Place::Sized(272, TileHeight), std::move(caption));
     tile.label.GetRectangle().SetPlace(Place::Bottom(48, 20).Inset({16, 0}));
@@ -33,7 +41,7 @@ Ui::Button& AddBattleButton(Object& root) {
 void BuildHangarView(Object& root) {
     MakeScreen(root, "HangarView");
     auto& view = root.Add<Views::HangarView>();
-    AddFill(root, "Shade", Place::Bottom(300), Theme::Night.WithAlpha(0)).bottomColor = Theme::Night.WithAlpha(0.85f);
+    AddFloorShade(root);
 
     const Place tiles = Place::At(Anchor::BottomLeft, Vec2(Theme::Margin), {1000, TileHeight});
     Object& row = AddRow(root, "Places", tiles, Theme::Gap, Anchor::Left).Owner();
