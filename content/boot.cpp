@@ -5,6 +5,7 @@
 #include "content/catalogues/flags.h"
 #include "content/catalogues/rank_badges.h"
 #include "content/hangar/hangar_scenes.h"
+#include "content/match/match_scene.h"
 #include "content/modules/module_assets.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/view_bundle.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     Scenes& scenes = Scenes::Get();
     scenes.Register(BootSceneName, BuildBootScene);
     scenes.Register(Core::MetagameSceneName, BuildMetagameScene);
+    scenes.Register("MatchScene", BuildMatchScene);
     scenes.Register("BriefingScene", BuildBriefingScene);
 }
 

@@ -4,6 +4,9 @@
 #include "app/widgets/loading_view_controller.h"
 #include "app/widgets/onboarding_info_view_controller.h"
 #include "app/widgets/quick_message_view_controller.h"
+#include "combat/screens/battle_view_controller.h"
+#include "combat/screens/gameplay_view_controller.h"
+#include "combat/screens/matchmaking_view_controller.h"
 #include "engine/core/scenes.h"
 #include "menus/hangar/hangar_view_controller.h"
 #include "menus/hangar/rating_view_controller.h"
@@ -53,15 +56,15 @@ Screen& ViewControllerFactory::CreateRatingViewController() {
 }
 
 Screen& ViewControllerFactory::CreateBattleViewController() {
-    throw std::logic_error("TODO Battle");
+    return Create<Views::Battle::BattleViewController>(ViewNamed("BattleView"), *_wireframe, *this, *_cacheCollection, *_configCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateMatchmakingViewController() {
-    throw std::logic_error("TODO Matchmaking");
+    return Create<Views::Matchmaking::MatchmakingViewController>(ViewNamed("MatchmakingView"), *_wireframe, *this, *_cacheCollection, *_requestorCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateGameplayViewController() {
-    throw std::logic_error("TODO Gameplay");
+    return Create<Views::Gameplay::GameplayViewController>(ViewNamed("GameplayView"), *_wireframe, *this, *_cacheCollection, *_requestorCollection, *_configCollection, *_assets.aircraftPrefabsCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateStoreViewController() {
