@@ -56,15 +56,19 @@ Screen& ViewControllerFactory::CreateRatingViewController() {
 }
 
 Screen& ViewControllerFactory::CreateBattleViewController() {
-    return Create<Views::Battle::BattleViewController>(ViewNamed("BattleView"), *_wireframe, *this, *_cacheCollection, *_configCollection, *_assets.matchData);
+    return Create<Views::Battle::BattleViewController>(ViewNamed("BattleView"), *_wireframe, *this, *_cacheCollection,
+                                                       *_configCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateMatchmakingViewController() {
-    return Create<Views::Matchmaking::MatchmakingViewController>(ViewNamed("MatchmakingView"), *_wireframe, *this, *_cacheCollection, *_requestorCollection, *_assets.matchData);
+    return Create<Views::Matchmaking::MatchmakingViewController>(
+        ViewNamed("MatchmakingView"), *_wireframe, *this, *_cacheCollection, *_requestorCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateGameplayViewController() {
-    return Create<Views::Gameplay::GameplayViewController>(ViewNamed("GameplayView"), *_wireframe, *this, *_cacheCollection, *_requestorCollection, *_configCollection, *_assets.aircraftPrefabsCollection, *_assets.matchData);
+    return Create<Views::Gameplay::GameplayViewController>(ViewNamed("GameplayView"), *_wireframe, *this,
+                                                           *_cacheCollection, *_requestorCollection, *_configCollection,
+                                                           *_assets.aircraftPrefabsCollection, *_assets.matchData);
 }
 
 Screen& ViewControllerFactory::CreateStoreViewController() {

@@ -61,7 +61,7 @@ public:
     Ref<Ui::Button> deadCamInputBlocker;
     Ref<Ui::Text> controlsText;
     Ref<Ui::Text> livesText;
-    Ref<Object> hud;  ///< all that is shown in flight
+    Ref<Object> hud;       ///< all that is shown in flight
     Ref<Object> controls;  ///< what is of no use without a jet
     Ref<Object> attackerObjective;
     Ref<Object> defenderObjective;

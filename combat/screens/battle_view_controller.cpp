@@ -19,7 +19,8 @@ BattleViewController::BattleViewController(const Template& viewTemplate, Framewo
 
 void BattleViewController::Present() {
     Listen(_cacheCollection->Energy().cacheChanged, [this](auto&) { RefreshFuel(); });
-    Listen(view->OnCancelClicked, [this] { _wireframe->PresentViewController(_vcFactory.CreateHangarViewController()); });
+    Listen(view->OnCancelClicked,
+           [this] { _wireframe->PresentViewController(_vcFactory.CreateHangarViewController()); });
     Listen(view->OnOfflineClicked, [this] { Select(MatchType::Offline); });
     Listen(view->OnOnlineClicked, [this] { Select(MatchType::Online); });
     Listen(view->OnStartClicked, &BattleViewController::StartOnline);

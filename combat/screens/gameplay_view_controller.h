@@ -19,7 +19,8 @@ public:
     GameplayViewController(const Template& viewTemplate, Framework::ISceneWireframe& wireframe,
                            Core::IViewControllerFactory& factory, Metagame::MetagameCacheCollection& caches,
                            Metagame::MetagameRequestorCollection& requestors, const RemoteConfigCollection& config,
-                           const Aircrafts::AircraftPrefabsCollection& aircraftPrefabs, const Metagame::MatchData& matchData);
+                           const Aircrafts::AircraftPrefabsCollection& aircraftPrefabs,
+                           const Metagame::MatchData& matchData);
 
     void Present() override;
     /// The match may be left during its countdown, while time stands still.

@@ -44,7 +44,9 @@ LeverSystem& AddLever(Object& parent) {
     lever.zero = 0.2f;
 
     Object& track = AddNode(root, "Track", Place::Fill({10, 38}));
-    const auto stretch = [](float from, float to) { return Place{{0.5f, from}, {0.5f, to}, Anchor::Center, {}, {8, 0}}; };
+    const auto stretch = [](float from, float to) {
+        return Place{{0.5f, from}, {0.5f, to}, Anchor::Center, {}, {8, 0}};
+    };
     AddPlate(track, "BrakeZone", stretch(0, lever.zero), Theme::Coral);
     AddPlate(track, "ThrustZone", stretch(lever.zero, 1), Theme::Ice);
     AddPlate(track, "ZeroMark", Around({0.5f, lever.zero}, {}, {52, 4}), Theme::Snow);
@@ -110,8 +112,8 @@ void AddSchemeButtons(Object& parent, GameplayView& view) {
     AddLabel(scheme, "Caption", Place::Top(24, 9), "CONTROLS", Spaced.Sized(15));
     view.controlsText = AddLabel(scheme, "Scheme", Place::Bottom(40, 7), "", Small.Sized(26));
 
-    view.gyroButton =
-        AddGlassButton(parent, "GyroButton", Place::At(Anchor::TopRight, {-Margin - 344, -Margin}, {76, 76}), "hud/gyro");
+    view.gyroButton = AddGlassButton(parent, "GyroButton",
+                                     Place::At(Anchor::TopRight, {-Margin - 344, -Margin}, {76, 76}), "hud/gyro");
     AddKeyLabel(view.gyroButton->Owner(), Anchor::Bottom, {0, -2}, "Q  E");
     view.gyroButton->Owner().Add<KeyTilt>();
 }

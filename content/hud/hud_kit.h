@@ -10,7 +10,8 @@ inline constexpr float Margin = 36;
 inline constexpr Color Glass = Theme::Night.WithAlpha(0.55f);
 
 inline const Ui::TextStyle Small = Theme::Heading.Sized(24).Shadowed();
-inline const Ui::TextStyle Spaced{.size = 22, .weight = Ui::FontWeight::Bold, .color = Theme::Mist, .letterSpacing = 0.14f};
+inline const Ui::TextStyle Spaced{
+    .size = 22, .weight = Ui::FontWeight::Bold, .color = Theme::Mist, .letterSpacing = 0.14f};
 
 /// Centred on a point that lies `offset` from the parent's `anchor`.
 inline Place Around(Vec2 anchor, Vec2 offset, Vec2 size) {

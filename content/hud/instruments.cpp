@@ -66,7 +66,8 @@ void AddRadar(Object& parent, GameplayView& view) {
 
     Object& mask = AddNode(root, "Mask", Place::Fill(5));
     mask.Require<Ui::Rectangle>().clipsChildren = true;
-    radar.viewBackground = AddPicture(mask, "View", Place::Sized(380, 380), "hud/radar-view", Theme::Ice.WithAlpha(0.3f));
+    radar.viewBackground =
+        AddPicture(mask, "View", Place::Sized(380, 380), "hud/radar-view", Theme::Ice.WithAlpha(0.3f));
     radar.viewBackground->fillMethod = Ui::FillMethod::Radial;
     radar.viewBoundLeft = AddViewBound(mask, "LeftBound");
     radar.viewBoundRight = AddViewBound(mask, "RightBound");

@@ -36,7 +36,8 @@ std::vector<Ref<ScorePlayerInfo>> AddTeam(Object& table, std::string name, const
                                           Color color) {
     Object& team = AddNode(table, std::move(name), place);
     Object& header = AddNode(team, "Header", Place::Top(HeaderHeight));
-    AddLabel(header, "Title", Place::Left(380, 14), std::move(title), Spaced.Sized(30).Colored(color).Aligned(Anchor::Left));
+    AddLabel(header, "Title", Place::Left(380, 14), std::move(title),
+             Spaced.Sized(30).Colored(color).Aligned(Anchor::Left));
     const std::pair<const char*, const char*> columns[] = {{"icons/icon-heart", "LIVES"},
                                                            {"icons/icon-death", "DEATHS"},
                                                            {"icons/icon-aim", "KILLS"},

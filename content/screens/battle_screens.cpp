@@ -25,7 +25,8 @@ Object& AddSide(Object& parent, std::string name, float x) {
 }
 
 Card AddCard(Object& side, std::string name, std::string_view art, std::string title, std::string caption) {
-    Ui::Button& button = AddTapArea(side, std::move(name), Place::At(Anchor::Top, {}, CardSize).WithPivot(Anchor::Center));
+    Ui::Button& button =
+        AddTapArea(side, std::move(name), Place::At(Anchor::Top, {}, CardSize).WithPivot(Anchor::Center));
     Object& card = button.Owner();
     Ui::Image& image = AddFill(card, "Sky", Place::Fill(), {});
     AddPicture(card, "Art", Place::Fill(), art);
@@ -39,7 +40,8 @@ Object& AddActions(Object& side) {
 }
 
 void AddPractice(Object& side, BattleView& view) {
-    const Card card = AddCard(side, "PracticeButton", "battle/range", "PRACTICE", "Fly with bots. No fuel, no rewards.");
+    const Card card =
+        AddCard(side, "PracticeButton", "battle/range", "PRACTICE", "Fly with bots. No fuel, no rewards.");
     view.offlineButton = card.button;
     view.offlineButtonImage = card.image;
     view.offlineButtonOutline = card.outline;
@@ -57,10 +59,13 @@ void AddPractice(Object& side, BattleView& view) {
 
 void AddOnline(Object& side, BattleView& view) {
     // It lies beneath the card, and shows when the tutorial takes that away.
-    Object& advice = AddPlate(side, "Advice", Place::Top(CardSize.y).Inset({40, 30}), Theme::Navy.WithAlpha(0.7f)).Owner();
-    AddLabel(advice, "Text", Place::Fill(60), "New here?\nFly a practice match first.", Theme::Body.Colored(Theme::Mist));
+    Object& advice =
+        AddPlate(side, "Advice", Place::Top(CardSize.y).Inset({40, 30}), Theme::Navy.WithAlpha(0.7f)).Owner();
+    AddLabel(advice, "Text", Place::Fill(60), "New here?\nFly a practice match first.",
+             Theme::Body.Colored(Theme::Mist));
 
-    const Card card = AddCard(side, "OnlineButton", "battle/squadrons", "ONLINE", "Three against three, for rank and coins.");
+    const Card card =
+        AddCard(side, "OnlineButton", "battle/squadrons", "ONLINE", "Three against three, for rank and coins.");
     view.onlineButton = card.button;
     view.onlineButtonImage = card.image;
     view.onlineButtonOutline = card.outline;
@@ -89,8 +94,8 @@ void BuildBattleView(Object& root) {
     MakeScreen(root, "BattleView");
     auto& view = root.Add<BattleView>();
     AddBackdrop(root).Owner().Require<Ui::Image>().color = Theme::Night.WithAlpha(0.88f);
-    view.cancelButton =
-        AddIconButton(root, "BackButton", Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {96, 96}), "kit/back");
+    view.cancelButton = AddIconButton(
+        root, "BackButton", Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {96, 96}), "kit/back");
     AddLabel(root, "Title", Place::Top(96, Theme::Margin), "CHOOSE YOUR BATTLE", Theme::Display.Sized(56));
     AddPractice(AddSide(root, "Practice", -400), view);
     AddOnline(AddSide(root, "Online", 400), view);
@@ -114,7 +119,8 @@ void BuildMatchmakingView(Object& root) {
     sweep.fillAmount = 0.14f;
     Spin(sweep.Owner(), 2);
     view.timerText = AddLabel(waiting, "Seconds", middle, "00s", Theme::Title.Sized(56).Shadowed());
-    view.cancelButton = AddButton(AddRow(waiting, "Buttons", buttonRow).Owner(), "CancelButton", button, "CANCEL").button;
+    view.cancelButton =
+        AddButton(AddRow(waiting, "Buttons", buttonRow).Owner(), "CancelButton", button, "CANCEL").button;
 
     Object& error = AddSearchPanel(root, "Error", "NO MATCH FOUND");
     view.errorView = error;

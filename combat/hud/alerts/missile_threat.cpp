@@ -10,8 +10,9 @@ namespace Aerovant::Gameplay::inline Hud {
 bool IsThreatenedByMissile(const Object& jet) {
     if (!jet.Require<TargeteableComponent>().TargetedMissiles().empty()) return true;
     const std::string& id = jet.Require<IdComponent>().id;
-    return jet.Get<JetSyncSystem>() && std::ranges::any_of(ComponentsContainer<MissileRemoteSystem>::List(),
-                                                           [&](const auto& missile) { return missile->targetId == id; });
+    return jet.Get<JetSyncSystem>() &&
+           std::ranges::any_of(ComponentsContainer<MissileRemoteSystem>::List(),
+                               [&](const auto& missile) { return missile->targetId == id; });
 }
 
 }  // namespace Aerovant::Gameplay::inline Hud

@@ -15,7 +15,8 @@ void RespawnView::Update() {
 }
 
 void RespawnView::Setup(const Metagame::Product& product) {
-    instantRespawnCurrency->sprite = product.Price.Currency().Type == Metagame::CurrencyType::Hard ? hardIcon : softIcon;
+    instantRespawnCurrency->sprite =
+        product.Price.Currency().Type == Metagame::CurrencyType::Hard ? hardIcon : softIcon;
     instantRespawnPrice->SetValue(Utils::FormatUtils::FormatInteger(product.Price.Value()));
 }
 
