@@ -65,7 +65,15 @@ private:
 template <class... Args>
 void Trace(fmt::format_string<Args...> format, Args&&... args) {
     if (StaticVeloraBinding::Get().currentLogLevel == VeloraLogLevel::Disable) return;
-    Engine::Log::Debug(format, std::forward<Args>(args)...);
+    Engine::Log::Info(format, std::forward<Args>(args)...);
+}
+
+void WriteNativeLog(Platform::GameServer::LogLevel level, const std::string& text) {
+    static constexpr const char* prefixes[] = {"[DEBUG] ", "[INFO] ", "[WARN] ", "[ERROR] "};
+    const auto number = static_cast<int>(level);
+    if (static_cast<VeloraLogLevel>(number) >= StaticVeloraBinding::Get().currentLogLevel.load()) {
+        Engine::Log::Info("{}{}", prefixes[number], text);
+    }
 }
 
 std::shared_ptr<NativeClient> RequireClient(Handle handle) {
@@ -123,7 +131,11 @@ public:
 
 private:
     void Raise(VeloraNetWorkState state, const std::optional<NetworkError>& error) const {
-        Queue([=](IVeloraListener& listener) { listener.OnNetworkEvent(state, error); });
+        Queue([=](IVeloraListener& listener) {
+            listener.OnNetworkEvent(state, error);
+            Trace("OnEvent - handled {}", NameOf(state));
+        });
+        Trace("OnEvent - queued {}", NameOf(state));
     }
 
     /// The listener is looked up when the action runs: an earlier action may have disposed of it.
@@ -160,7 +172,7 @@ Handle VeloraBinding::CreateClient(bool enableTls, bool enablePolling, bool enab
     const Forwarder forwarder(handle, _queueDispatcher);
     NativeClient::Callbacks callbacks{std::bind_front(&Forwarder::OnEvent, forwarder),
                                       std::bind_front(&Forwarder::OnPush, forwarder),
-                                      std::bind_front(&Forwarder::OnAnswer, forwarder)};
+                                      std::bind_front(&Forwarder::OnAnswer, forwarder), WriteNativeLog};
     NativeClient::Identity identity{.platform = "android", .buildNumber = "1", .version = Platform::Product::Version()};
     StaticVeloraBinding::Get().Add(
         handle, {std::make_shared<NativeClient>(std::move(identity), connTimeout, std::move(callbacks)), &listener});

@@ -8,6 +8,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
+#include <fmt/format.h>
 
 #include "platform/game_server/frame_channel.h"
 #include "platform/game_server/handshake.h"
@@ -90,6 +91,7 @@ private:
     }
 
     void Dial(uint64_t order, const std::string& host, int port, const std::string& handshake) {
+        _callbacks.onLog(LogLevel::Info, fmt::format("Connecting to {}:{}", host, port));
         _link = std::make_shared<Link>(_io, order);
         _link->timer.expires_after(_connectTimeout);
         _link->timer.async_wait(WhileCurrent([this](std::error_code) {
@@ -137,6 +139,7 @@ private:
     }
 
     void OnLost(const std::string& reason, bool isProtocolError) {
+        _callbacks.onLog(isProtocolError ? LogLevel::Error : LogLevel::Warn, "Lost the server: " + reason);
         if (!_link->isWelcomed) return End(ClientEvent::ConnectFailed, "Handshake failed", reason);
         if (isProtocolError) _callbacks.onEvent(ClientEvent::ProtocolError, "Protocol error", reason);
         End(ClientEvent::UnexpectedDisconnect, "Connection lost", reason);
@@ -159,6 +162,7 @@ private:
                 if (!cancelled) Answer(id, Result::Timeout, "");
             });
         }
+        _callbacks.onLog(LogLevel::Debug, fmt::format("Request {} on {}", frame.id, frame.route));
         _link->channel->Send(frame);
     }
 

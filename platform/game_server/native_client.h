@@ -30,6 +30,8 @@ enum class Result {
     ServerError = -12,  ///< the bytes are the server's error message
 };
 
+enum class LogLevel { Debug, Info, Warn, Error };
+
 std::string_view NameOf(ClientEvent event);
 std::string_view NameOf(Result result);
 
@@ -42,6 +44,7 @@ public:
         std::function<void(const std::string& route, const std::string& bytes)> onPush;
         /// Exactly once for each request that was taken.
         std::function<void(uint32_t id, Result, const std::string& bytes)> onAnswer;
+        std::function<void(LogLevel, const std::string& text)> onLog;
     };
 
     /// What the handshake says about the program.

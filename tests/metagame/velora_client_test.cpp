@@ -174,6 +174,19 @@ TEST_F(VeloraClientTest, MayBeDestroyedInItsOwnCallbackAndStillSendsItsLastReque
     EXPECT_EQ(server.Finish().at(1).route, "farewell");
 }
 
+TEST_F(VeloraClientTest, TheLibraryLogsOnlyFromTheChosenLevelUp) {
+    const FrameSocket server = Connect();
+    EXPECT_FALSE(log.Contains("Connecting to"));
+
+    VeloraClient::SetLogLevel(VeloraLogLevel::Warn);
+    Ask();
+    server.SendBytes("\xFF\xFF\xFF\x7F");
+    Hear(3);
+    VeloraClient::SetLogLevel(VeloraLogLevel::Disable);
+    EXPECT_TRUE(log.Contains("[ERROR] Lost the server"));
+    EXPECT_FALSE(log.Contains("[DEBUG]"));
+}
+
 TEST_F(VeloraClientTest, MutatedFramesLeaveItWorking) {
     protos::AuthenticateResponse state;
     protos::FromPlainJson(R"({"playerName":"Ann","aircrafts":[{"upgrades":{"wings":2}}],"playerXp":7})", state);
