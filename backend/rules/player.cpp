@@ -125,8 +125,7 @@ const OwnedAircraft& Player::ClaimUpgrade(const std::string& upgradeId) {
 const OwnedAircraft& Player::SkipDelivery(const std::string& upgradeId) {
     OwnedAircraft& aircraft = Awaiting(upgradeId);
     const UnixMs remaining = aircraft.delivery->DueAt() - _now;
-    // The request does not say which price the player saw. One who can pay what a clock that runs ahead shows is let
-    // off.
+    // The request does not say which price the player saw: by a clock that runs ahead it was a little lower.
     const int64_t lowest = _definitions.SkipPrice((remaining - ClockSlack) / 1000);
     Pay(0, std::max(lowest, std::min(_definitions.SkipPrice(remaining / 1000), _account.hardCurrency)));
     return FitDelivery(aircraft);
