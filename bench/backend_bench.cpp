@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <deque>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
