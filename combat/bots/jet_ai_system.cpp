@@ -63,7 +63,8 @@ void JetAISystem::Fly() {
 
 void JetAISystem::SteerTowards(Vec3 direction, float lowFlight) {
     const Vec3 forward = Owner().Forward();
-    const Vec3 offNose = FromToRotation(forward, Axis::Forward) * ProjectOnPlane(direction, forward);
+    // Into the jet's own frame: the shortest turn onto the forward axis would flip the stick on headings near -z.
+    const Vec3 offNose = Inverse(Owner().Rotation()) * ProjectOnPlane(direction, forward);
     Vec2 stick(ClampLength(Vec3(offNose.x, offNose.y, 0) * enemyBehaviourData->MovementPreciseness(), 1));
     if (Dot(direction, forward) < 0) {
         stick = Normalized(stick) * 2.f;

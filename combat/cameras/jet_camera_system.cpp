@@ -1,5 +1,8 @@
 #include "combat/cameras/jet_camera_system.h"
 
+#include "combat/damage/jet_health_system.h"
+#include "engine/core/random.h"
+
 namespace Aerovant::Gameplay::inline GameplayJets::inline Scripts::inline Systems {
 
 void JetCameraSystem::SystemSetup() {
@@ -11,6 +14,10 @@ void JetCameraSystem::SystemSetup() {
     _camera = ComponentsContainer<MainCameraComponent>::First().Owner().Require<Camera>();
     _initialFov = _camera->fieldOfView;
     UpdatePivotPositions();
+
+    // Otherwise the view would swing round from where the jet died.
+    jet.Require<JetHealthSystem>().OnJetRespawned.Add(*this,
+                                                      [this] { _lastCameraLookAt = targetCameraLookAt->Position(); });
 }
 
 void JetCameraSystem::SystemFixedUpdate() {
