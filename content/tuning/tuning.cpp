@@ -11,7 +11,6 @@
 #include "app/data/tuning/death_log_data.h"
 #include "app/data/tuning/networking_data.h"
 #include "app/data/tuning/radar_data.h"
-#include "content/catalogues/rank_badges.h"
 #include "content/match/match_tuning.h"
 
 namespace Aerovant::Content {
@@ -31,7 +30,6 @@ struct AuthoredTuning {
         assets.radarData.Author("radar");
         assets.deathLogData.Author("death_log");
         AuthorMatchTuning(assets);
-        RegisterRankBadges();
     }
 
     RemoteConfigCollection assets;

@@ -7,7 +7,7 @@ namespace {
 
 using Persistency::Bytes;
 
-constexpr const char* UnregisteredFolder = "other-configs/";
+constexpr const char* UnregisteredPrefix = "unregistered-";
 
 bool IsPlainFileName(std::string_view name) {
     constexpr char forbidden[] = {'/', '\\', '\0'};
@@ -37,7 +37,7 @@ void ConfigStore::Store(const std::string& name, const std::string& data) const 
     if (std::ranges::count(_registeredConfigs, name, &ConfigInfo::Name) > 0) {
         _persistency->Write(name, Bytes{data});
     } else if (!data.empty() && IsPlainFileName(name)) {
-        _persistency->Write(UnregisteredFolder + name, Bytes{data});
+        _persistency->Write(UnregisteredPrefix + name, Bytes{data});
     }
 }
 

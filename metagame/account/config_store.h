@@ -14,7 +14,7 @@ public:
 
     std::span<const ConfigInfo> RegisteredConfigs() const { return _registeredConfigs; }
 
-    /// A name that is not registered is the server's own choice. It goes into a folder apart, where it cannot replace
+    /// A name that is not registered is the server's own choice. It is given a prefix, so that it cannot replace
     /// a file of the client, and is skipped if it is not a plain file name or has no data.
     void Store(const std::string& name, const std::string& data) const;
     /// The copy's SHA-1 in hexadecimal. Empty for a missing, empty or damaged copy, which the server then replaces.

@@ -51,7 +51,8 @@ Task<> RemoteConfigLoader::LoadConfigs() {
         const auto reading = RunInBackground([persistency = _persistency, name = info.Name] {
             return persistency->Read<Brakken::Persistency::Bytes>(name);
         });
-        if (const auto bytes = co_await reading) {
+        const auto bytes = co_await reading;
+        if (bytes && !bytes->data.empty()) {
             Json::WithParsed(bytes->data, [&](const Json::Value& config) { Apply(info.Name, config); });
         }
     }

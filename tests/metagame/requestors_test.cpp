@@ -1,0 +1,124 @@
+#include "metagame/protos/routes.h"
+#include "tests/metagame/scripted_server.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+namespace Routes = protos::Routes;
+
+constexpr const char* Room = R"({"Host":"h","Port":8080,"PlayerIndex":0,"Players":[{"Name":"Ann"}]})";
+
+class Requests : public ScriptedSessionTest {
+protected:
+    Requests() {
+        player.SetPlayerId("p1");
+        player.SetName("Ann");
+        player.SetHardCurrency(100);
+        player.SetSoftCurrency(1000);
+        game.caches.Aircrafts().SetOwnedAircrafts(
+            {{"1", "kestrel", true, MetagameAircraftsCache::DefaultAircraftUpgrades()}});
+        ask.Matchmaking().OnMatchFindSuccess.Add(this, [this](const auto& match) { heard.push_back(match.Host); });
+        ask.Matchmaking().OnMatchFindFail.Add(this, [this](const auto&...) { heard.push_back("timeout"); });
+    }
+
+    ~Requests() override { game.client.Destroy(); }  // it fails the pending requests, into `heard`
+
+    MetagamePlayerCache& player = game.caches.Player();
+    MetagameRequestorCollection& ask = game.requestors;
+    std::vector<std::string> heard;
+    Action succeeded = [this] { heard.push_back("ok"); };
+    FailureCallback failed = [this](const std::string& code, const ErrorMetadata&) { heard.push_back(code); };
+};
+
+TEST_F(Requests, WhatFailsALocalCheckIsNotSent) {
+    player.AddOnboardingStepCompleted("done");
+    ask.Player().CompleteOnboardingStep("done", succeeded, failed);
+    ask.Aircraft().SelectAircraft("vandal", succeeded, failed);
+    ask.Purchase().PurchaseAircraft("zeppelin", succeeded, failed);
+    ask.Purchase().FakeIap("nothing", succeeded, failed);
+    ask.Purchase().PurchaseAircraftUpgradeSkipDeliveryTime("kestrel:tail:2", 5, succeeded, failed);
+    for (const char* id : {"kestrel:wings:0", "kestrel:wings:99", "kestrel:tail:2", "zeppelin:wings:2", "wings"}) {
+        ask.Purchase().PurchaseAircraftUpgrade(id, succeeded, failed);
+        ask.Delivery().ClaimAircraftUpgrade(id, succeeded, failed);
+    }
+
+    EXPECT_TRUE(server->sent.empty());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(player.HardCurrency() + player.SoftCurrency(), 1100);
+    EXPECT_EQ(game.caches.Aircrafts().SelectedAircraft()->Upgrades, MetagameAircraftsCache::DefaultAircraftUpgrades());
+}
+
+TEST_F(Requests, OnlyNameChangesAreUndone) {
+    ask.Player().ChangeName("Bo", succeeded, failed);
+    EXPECT_EQ(player.Name(), "Bo");
+    server->Refuse({"AV-400"});
+    ask.Purchase().PurchaseNameChange("Cy", 25, succeeded, failed);
+    EXPECT_EQ(player.HardCurrency(), 75);
+    server->Refuse({"AV-401"});
+    ask.Purchase().PurchaseAircraftUpgrade("kestrel:wings:2", succeeded, failed);
+    server->Refuse({"AV-402"});
+
+    EXPECT_THAT(heard, ElementsAre("AV-400", "AV-401", "AV-402"));
+    EXPECT_EQ(player.Name(), "Ann");
+    EXPECT_EQ(player.NameChanges(), 0);
+    EXPECT_EQ(player.HardCurrency(), 100);
+    EXPECT_LT(player.SoftCurrency(), 1000);
+}
+
+TEST_F(Requests, ARefillTakesTheCurrencyThatWasChecked) {
+    for (const PurchaseInfo& price : {PurchaseInfo{.Hard = 101}, {.Soft = 400}, {.Soft = 5000, .Hard = 30}}) {
+        config.energyData->Load({.MaxCharges = 4, .RefillPurchaseInfo = price});
+        ask.Energy().BuyRefill(succeeded, failed);
+    }
+
+    EXPECT_THAT(heard, ElementsAre("AV-CURR-000"));
+    EXPECT_EQ(server->sent.size(), 2u);
+    EXPECT_EQ(player.SoftCurrency(), 600);
+    EXPECT_EQ(player.HardCurrency(), 70);
+    EXPECT_EQ(game.caches.Energy().Charges(), 4);
+}
+
+TEST_F(Requests, AMatchResultIsOneChangeAndOneMessage) {
+    player.cacheChanged.Add(this, [this](auto&) { heard.push_back("changed"); });
+    ask.Match().EndMatch(true, false, 10, 2, 3);
+
+    EXPECT_THAT(heard, ElementsAre("changed"));
+    EXPECT_EQ(server->sent.back().body,
+              R"({"hasWon":true,"privateId":"p1","xpGain":10,"hardCurrencyGain":2,"softCurrencyGain":3})");
+}
+
+TEST_F(Requests, OnlyTheFirstPushOfALiveSearchCounts) {
+    ask.Matchmaking().FindMatch();
+    server->Refuse({"AV-ENRG-000"});
+    server->Push(Routes::MatchFound, Room);
+
+    ask.Matchmaking().FindMatch();
+    server->Reply();
+    ask.Matchmaking().CancelMatch();
+    server->Reply();
+    server->Push(Routes::MatchFound, Room);
+    EXPECT_TRUE(heard.empty());
+
+    ask.Matchmaking().FindMatch();
+    server->Reply();
+    server->Push(Routes::MatchTimeout, "{}");
+    server->Push(Routes::MatchFound, Room);
+    EXPECT_THAT(heard, ElementsAre("timeout"));
+}
+
+TEST_F(Requests, ASearchAfterALostConnectionReportsItsMatchOnce) {
+    ask.Matchmaking().FindMatch();
+    server->Reply();
+    server->Close();
+    game.client.Reconnect();
+    server->Accept();
+
+    ask.Matchmaking().FindMatch();
+    server->Reply();
+    server->Push(Routes::MatchFound, Room);
+    EXPECT_THAT(heard, ElementsAre("h"));
+}
+
+}  // namespace
+}  // namespace Testing
