@@ -13,6 +13,11 @@ namespace {
 using namespace Aerovant;
 using Definitions = WorldTest;
 
+struct NewPlayer {
+    int64_t SoftCurrency = 0;
+    JSON_FIELDS(SoftCurrency)
+};
+
 std::string IdOf(const Rank* rank) {
     return rank ? rank->Id : "none";
 }
@@ -96,10 +101,6 @@ TEST_F(Definitions, TheGamesLaddersAreWellFormed) {
 }
 
 TEST_F(Definitions, ANewPlayerUpgradesAtOnceAndEarnsAnAircraftInAboutTenMatches) {
-    struct NewPlayer {
-        int64_t SoftCurrency = 0;
-        JSON_FIELDS(SoftCurrency)
-    };
     const RemoteConfigCollection& tuning = Content::Tuning();
     int64_t coins = Json::Parse<NewPlayer>(ContentFiles::Read("tuning/new_player.json")).SoftCurrency;
 

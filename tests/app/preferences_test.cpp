@@ -1,7 +1,8 @@
+#include "platform/preferences.h"
+
 #include "app/data/preferences/env_player_prefs.h"
 #include "app/data/preferences/environment_chooser.h"
 #include "platform/client_settings.h"
-#include "platform/preferences.h"
 #include "tests/support/world_test.h"
 
 namespace Testing {

@@ -13,10 +13,10 @@ using testing::ElementsAre;
 /// Everything in the caches but the instants, which the two sides read off their own clocks.
 std::string Describe(const MetagameCacheCollection& caches) {
     const MetagamePlayerCache& player = caches.Player();
-    std::string text = fmt::format("{} {} ({} changes) {}\nxp {} hard {} soft {} wins {} losses {}\n{}\n",
-                                   player.PlayerId(), player.Name(), player.NameChanges(), player.CountryCode(),
-                                   player.XP(), player.HardCurrency(), player.SoftCurrency(), player.Wins(),
-                                   player.Losses(), Json::ToText(player.Onboarding()));
+    std::string text =
+        fmt::format("{} {} ({} changes) {}\nxp {} hard {} soft {} wins {} losses {}\n{}\n", player.PlayerId(),
+                    player.Name(), player.NameChanges(), player.CountryCode(), player.XP(), player.HardCurrency(),
+                    player.SoftCurrency(), player.Wins(), player.Losses(), Json::ToText(player.Onboarding()));
     text += fmt::format("fuel {} recharging {}\n", caches.Energy().Charges(),
                         caches.Energy().FreeRechargeStartedAt() != MetagameEnergyCache::NotRecharging);
     for (const MetagameAircraft& owned : caches.Aircrafts().OwnedAircrafts()) {
@@ -83,7 +83,8 @@ protected:
     MatchFoundResponse FindMatch() {
         const Promise<MatchFoundResponse> found;
         const Scope searching;
-        Requestors().Matchmaking().OnMatchFindSuccess.Add(searching, [found](const auto& match) { found.Resolve(match); });
+        Requestors().Matchmaking().OnMatchFindSuccess.Add(searching,
+                                                          [found](const auto& match) { found.Resolve(match); });
         EXPECT_EQ(Ask(Requestors().Matchmaking(), &MetagameMatchmakingRequestor::FindMatch), "ok");
         const MatchFoundResponse match = Await(found.GetTask());
         game->caches.Energy().ConsumePvPEnergy();

@@ -13,7 +13,9 @@ constexpr const char* StoredAccount = R"({"Id":"p1","SecurityToken":"t1"})";
 class Login : public ScriptedSessionTest {
 protected:
     std::optional<std::string> File(const std::string& name) { return Files::Read(folder.Path() / name); }
-    void WriteFile(const std::string& name, std::string_view text) { Files::WriteAtomically(folder.Path() / name, text); }
+    void WriteFile(const std::string& name, std::string_view text) {
+        Files::WriteAtomically(folder.Path() / name, text);
+    }
 
     /// Answers a configuration request with these, and returns what the client had sent.
     std::string Download(const std::map<std::string, std::string>& configs) {
