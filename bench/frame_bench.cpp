@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stopwatch.h"
 #include "engine/core/core.h"
 #include "engine/core/scenes.h"
 
 namespace {
 
 using namespace Engine;
+using Bench::SecondsOf;
 
 constexpr int ComponentCount = 10'000;
 
@@ -13,13 +15,6 @@ struct Counter : Component {
     void Update() override { ++count; }
     int count = 0;
 };
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return ToSeconds(std::chrono::steady_clock::now() - start);
-}
 
 /// A whole frame of updating components, against a plain loop of as many virtual calls.
 void FrameOfComponents(benchmark::State& state) {
