@@ -42,7 +42,8 @@ void BuildTwoPlainPasses(Object& root) {
     root.Add<Camera>();
     const SharedMesh quad = MeshBuilder().Quad({-11, -6, 10}, {-11, 6, 10}, {11, 6, 10}, {11, -6, 10}).Build();
     for (const Blend blend : {Blend::Opaque, Blend::Alpha})
-        root.Add<MeshRenderer>(quad, NewMaterial("unlit", blend)).material->SetTexture("_MainTex", {"shaders/foam.frag"});
+        root.Add<MeshRenderer>(quad, NewMaterial("unlit", blend))
+            .material->SetTexture("_MainTex", {"shaders/foam.frag"});
 }
 
 double SecondsToDraw(World& world) {
@@ -69,7 +70,9 @@ void BusyMatchFrame(benchmark::State& state) {
         mostDrawCalls = std::max(mostDrawCalls, OffScreenRenderer().LastDrawCalls());
         plainDrawing += SecondsToDraw(plain);
     }
-    const auto milliseconds = [](double total) { return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations); };
+    const auto milliseconds = [](double total) {
+        return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+    };
     state.counters["before_drawing_ms"] = milliseconds(stepping);
     state.counters["frame_ms"] = milliseconds(stepping + drawing);
     state.counters["plain_passes_ms"] = milliseconds(plainDrawing);
