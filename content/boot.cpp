@@ -1,6 +1,7 @@
 #include "content/boot.h"
 
 #include "app/shell/app_delegate.h"
+#include "app/shell/debug_options.h"
 #include "content/aircraft/aircraft_catalogue.h"
 #include "content/catalogues/flags.h"
 #include "content/catalogues/rank_badges.h"
@@ -8,6 +9,7 @@
 #include "content/match/match_scene.h"
 #include "content/modules/module_assets.h"
 #include "content/screens/common_screens.h"
+#include "content/screens/debug_screens.h"
 #include "content/screens/view_bundle.h"
 #include "content/tuning/tuning.h"
 #include "engine/core/application.h"
@@ -34,7 +36,12 @@ void BuildBootScene(Scene& scene) {
                         .aircraftPrefabsCollection = &AircraftPrefabs(),
                         .matchData = &WorldState<Metagame::MatchData>()};
 
+    root.Instantiate(BuildCachesPanel);
     scene.Instantiate(BuildLoadingView);  // what the window shows until the hangar's scene is there
+}
+
+void BuildReloadScene(Scene& scene) {
+    scene.Instantiate(BuildLoadingView).Add<RemoteConfigReloader>();
 }
 
 }  // namespace
@@ -48,11 +55,13 @@ void RegisterContent() {
     scenes.Register(Core::MetagameSceneName, BuildMetagameScene);
     scenes.Register("MatchScene", BuildMatchScene);
     scenes.Register("BriefingScene", BuildBriefingScene);
+    scenes.Register(DebugOptions::ReloadSceneName, BuildReloadScene);
 }
 
 void Boot() {
     Platform::InstallStandIns();
     Orlo::InstallLoadTimeHooks();
+    DebugOptions::Register();
     Application::Get().Boot(BootSceneName);
 }
 

@@ -1,5 +1,6 @@
 #include "content/hangar/hangar_scenes.h"
 #include "content/kit/kit.h"
+#include "content/screens/debug_screens.h"
 
 namespace Aerovant::Content {
 namespace {
@@ -23,6 +24,7 @@ void BuildBriefingScene(Scene& scene) {
     AddOrders(row, "ATTACK", "icons/icon-aim", Theme::Coral,
               "Sink every ship of the convoy before it reaches its destination.");
     AddOrders(row, "DEFEND", "icons/icon-objective", Theme::Ice, "Keep the attackers off the convoy until it is safe.");
+    scene.Instantiate(BuildRestartSceneButton);
 }
 
 }  // namespace Aerovant::Content

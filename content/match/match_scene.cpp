@@ -7,6 +7,7 @@
 #include "content/match/convoy.h"
 #include "content/match/explosions.h"
 #include "content/match/jets.h"
+#include "content/screens/debug_screens.h"
 #include "content/tuning/tuning.h"
 #include "engine/graphics/quality.h"
 
@@ -52,6 +53,10 @@ void BuildMatchScene(Scene& scene) {
         const Object& bot = scene.Instantiate([&](Object& root) { BuildBotJet(root, slot, network); });
         match.bots.emplace_back(bot.Require<Gameplay::HealthComponent>());
     }
+
+    Gameplay::DebugText& debugText = AddDebugText(scene.AddObject("DebugText"));
+    debugText.gyroComponent = player.Require<Gameplay::GyroComponent>();
+    debugText.networkingManager = network;
 }
 
 }  // namespace Aerovant::Content

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/desktop/audio_output.h"
+#include "engine/desktop/console_window.h"
 #include "engine/desktop/renderer.h"
 #include "engine/desktop/window.h"
 
@@ -23,6 +24,7 @@ private:
     Window _window;
     Renderer _renderer;
     AudioOutput _audio;
+    ConsoleWindow _console;
 };
 
 }  // namespace Engine::Desktop
