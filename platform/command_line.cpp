@@ -34,6 +34,10 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& program
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "{}: {}; see --help\n", _parser->get_name(), error.what());
         return 2;
+    } catch (const std::system_error& error) {
+        const char* const advice = error.code() == std::errc::address_in_use ? "; choose another with --port" : "";
+        fmt::print(stderr, "{}: {}{}\n", _parser->get_name(), error.what(), advice);
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", _parser->get_name(), error.what());
         return 1;

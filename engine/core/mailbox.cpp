@@ -5,25 +5,15 @@
 namespace Engine {
 
 void Mailbox::Post(Action action) {
-    {
-        const std::lock_guard lock(_mutex);
-        _posted.push_back(std::move(action));
-    }
-    Wake();
+    const std::lock_guard lock(_mutex);
+    _posted.push_back(std::move(action));
+    if (_wake) _wake();
 }
 
-void Mailbox::Wake() {
-    {
-        const std::lock_guard lock(_mutex);
-        _isWoken = true;
-    }
-    _woken.notify_one();
-}
-
-void Mailbox::Wait(std::chrono::nanoseconds timeout) {
-    std::unique_lock lock(_mutex);
-    _woken.wait_for(lock, timeout, [this] { return _isWoken; });
-    _isWoken = false;
+void Mailbox::SetWakeUp(Action wake) {
+    const std::lock_guard lock(_mutex);
+    _wake = std::move(wake);
+    if (_wake && !_posted.empty()) _wake();
 }
 
 void Mailbox::Deliver() {

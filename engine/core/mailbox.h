@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -15,17 +13,15 @@ public:
     /// `action` runs at the start of the next frame, or never if the world ends first.
     void Post(Action action);
 
-    /// Ends the present or the next `Wait`, as every post does.
-    void Wake();
+    /// For a host that sleeps between frames: `wake` is called with every post, on the poster's thread.
+    void SetWakeUp(Action wake);
 
-    /// For a host that steps its world only when there is something to do. Main thread only, like `Deliver`.
-    void Wait(std::chrono::nanoseconds timeout);
+    /// Main thread only.
     void Deliver();
 
 private:
     std::mutex _mutex;
-    std::condition_variable _woken;
-    bool _isWoken = false;
+    Action _wake;
     std::vector<Action> _posted;
     std::vector<Action> _delivering;
 };

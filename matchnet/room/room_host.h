@@ -5,10 +5,10 @@
 namespace Aerovant::Networking {
 
 /// Builds a room in the current world and opens its port. Throws when the port cannot be had.
-GameRoom& OpenRoom(int port);
+GameRoom& OpenRoom(int port, bool hasTransportThread = true);
 
-/// Runs the room's world in real time until it quits. There is no frame rate: a frame runs at once when a datagram
-/// comes or a timer is due, and in between the thread sleeps.
-void RunRoom(const GameRoom& room);
+/// Opens a room and runs its world in real time until it terminates, which SIGINT makes it do at once. There is no
+/// frame rate: one thread sleeps on the socket, and runs a frame whenever a datagram comes or a timer is due.
+void RunRoom(int port);
 
 }  // namespace Aerovant::Networking

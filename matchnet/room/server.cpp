@@ -18,17 +18,26 @@ void Server::Update() {
     if (_manager) _manager->PollEvents();
 }
 
+void Server::Destroyed() {
+    if (!hasOwnThread) World::Current().GetMailbox()->SetWakeUp(nullptr);
+    _manager = nullptr;
+}
+
 void Server::Listen() {
     if (_manager) return;
-    auto manager = std::make_unique<Platform::PeerManager>(
-        _listener, Platform::TransportSettings{
-                       .disconnectTimeout = disconnectTimeout,
-                       .pingInterval = pingInterval,
-                       .updateTime = updateTime,
-                       .onEventsQueued = [mailbox = World::Current().GetMailbox()] { mailbox->Wake(); },
-                   });
+    auto manager = std::make_unique<Platform::PeerManager>(_listener, Platform::TransportSettings{
+                                                                          .disconnectTimeout = disconnectTimeout,
+                                                                          .pingInterval = pingInterval,
+                                                                          .updateTime = updateTime,
+                                                                          .hasOwnThread = hasOwnThread,
+                                                                      });
     manager->Start(port);
     _manager = std::move(manager);
+    if (!hasOwnThread) World::Current().GetMailbox()->SetWakeUp([this] { _manager->Wake(); });
+}
+
+void Server::Wait(float seconds) {
+    _manager->Wait(std::chrono::ceil<std::chrono::milliseconds>(FromSeconds(seconds)));
 }
 
 }  // namespace Aerovant::Networking

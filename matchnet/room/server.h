@@ -16,6 +16,8 @@ public:
     int32_t disconnectTimeout = 5000;
     int32_t pingInterval = 1000;
     int32_t updateTime = 15;
+    /// Without one, the host has to call `Wait` between frames.
+    bool hasOwnThread = true;
 
     Event<const TransportPeer&> OnPeerConnected;
     Event<const TransportPeer&> OnPeerDisconnected;
@@ -24,10 +26,12 @@ public:
     void Created() override { Listen(); }
     void Enabled() override;
     void Update() override;
-    void Destroyed() override { _manager.reset(); }
+    void Destroyed() override;
 
     /// Opens the port unless it is open. Whoever needs to catch a failure calls it ahead of `Created`.
     void Listen();
+    /// Runs the transport until it has news, something is posted to the world, or the time is up.
+    void Wait(float seconds);
 
 private:
     Platform::TransportListener _listener;

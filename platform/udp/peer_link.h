@@ -10,7 +10,7 @@ namespace Platform {
 
 class PeerManager;
 
-/// One connection, as a `PeerManager` and its socket thread share it.
+/// One connection, as a `PeerManager` and its socket pump share it.
 struct PeerLink {
     int32_t id = 0;
     /// Whom we dialled; empty for a peer that called us.
@@ -23,12 +23,12 @@ struct PeerLink {
     TransportStatistics traffic;
     std::any tag;
 
-    // Kept current by the socket thread.
+    // Kept current by the socket pump.
     std::atomic<int> roundTrip = 0;
     std::atomic<int> lossPercent = 0;
 };
 
-/// What the socket thread has to tell the polling thread.
+/// What the socket pump has to tell the polling thread.
 struct LinkEvent {
     enum class Type { Requested, Accepted, Received, Ended };
 

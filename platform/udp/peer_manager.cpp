@@ -3,7 +3,7 @@
 #include <openssl/crypto.h>
 
 #include "platform/udp/peer_link.h"
-#include "platform/udp/socket_thread.h"
+#include "platform/udp/socket_pump.h"
 
 namespace Platform {
 
@@ -19,7 +19,7 @@ PeerManager::~PeerManager() {
 }
 
 void PeerManager::Start(int port) {
-    if (!_socket) _socket = std::make_unique<SocketThread>(port, _settings);
+    if (!_socket) _socket = std::make_unique<SocketPump>(port, _settings);
 }
 
 void PeerManager::Stop() {
@@ -70,6 +70,15 @@ void PeerManager::PollEvents() {
         Deliver(*event);
         reportDisconnects();
     }
+}
+
+void PeerManager::Wait(std::chrono::milliseconds timeout) {
+    if (_settings.hasOwnThread) throw std::logic_error("The transport does its own waiting");
+    _socket->Pump(_socket->QueuedEventCount() > 0 ? 0 : std::max(static_cast<int>(timeout.count()), 0));
+}
+
+void PeerManager::Wake() const {
+    _socket->Wake();
 }
 
 void PeerManager::SetSimulation(NetworkSimulation simulation) {

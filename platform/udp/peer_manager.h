@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 namespace Platform {
 
-class SocketThread;
+class SocketPump;
 struct LinkEvent;
 
 enum class DisconnectReason {
@@ -67,6 +68,11 @@ public:
     /// Raises the events that have come in. When a handler throws, the rest wait for the next poll.
     void PollEvents();
 
+    /// For a manager without its own thread: sends, then sleeps until there may be something to poll, `Wake` is called
+    /// or the time is up. Both need the manager started; any thread may wake it.
+    void Wait(std::chrono::milliseconds timeout);
+    void Wake() const;
+
     void SetSimulation(NetworkSimulation simulation);
     TransportStatistics Statistics() const;
 
@@ -84,7 +90,7 @@ private:
 
     TransportListener& _listener;
     TransportSettings _settings;
-    std::unique_ptr<SocketThread> _socket;
+    std::unique_ptr<SocketPump> _socket;
     std::vector<Link> _links;  ///< connecting or connected
     std::deque<Link> _unreportedDisconnects;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace Platform {
 
@@ -31,8 +30,9 @@ struct TransportSettings {
     /// Connected peers and those in mid-handshake together. While all are taken, callers get no answer.
     int peerSlots = 64;
     NetworkSimulation simulation;
-    /// Called on the transport's thread when there is something new to poll, so that a sleeping owner can wake.
-    std::function<void()> onEventsQueued;
+    /// Without one, the transport works only inside `PeerManager::Wait`. That suits an owner who is never busy for
+    /// long, and saves every message two hand-overs between threads.
+    bool hasOwnThread = true;
 };
 
 /// Totals since the start. An endpoint counts whole datagrams, a peer only the messages inside them.

@@ -1,5 +1,4 @@
 #include "engine/core/application.h"
-#include "engine/core/mailbox.h"
 #include "matchnet/room/room_host.h"
 #include "matchnet/room/server_defines.h"
 #include "matchnet/scheduler/drovane_client.h"
@@ -45,12 +44,14 @@ TEST_F(RoomScheduler, SeesTheRoomsWholeLifeInOrder) {
 }
 
 TEST_F(RoomScheduler, ALongSleepDoesNotCountAsWaitingForPlayers) {
-    const GameRoom& room = OpenRoom(port);
+    const GameRoom& room = OpenRoom(port, false);
     ServerDefines::Get().ReadyTolerance = 500;
     Pilot pilot;
-    pilot.Join(port, 0);
+    const Task<TransportPeer> connected = pilot->Connect("127.0.0.1", port);
+    ASSERT_TRUE(WaitUntil([&] { return room.server->Wait(0), connected.IsDone(); }));
+    pilot->Ready(0);
     for (int wakes = 0; !room.SecondsUntilStart() && wakes < 300; ++wakes) {
-        world.GetMailbox()->Wait(std::chrono::milliseconds(100));
+        room.server->Wait(0.1f);
         world.Step(1000);
     }
     EXPECT_THAT(room.SecondsUntilStart(), Optional(500));

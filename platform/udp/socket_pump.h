@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -11,16 +12,17 @@ namespace Platform {
 
 class EnetEndpoint;
 
-/// Runs an `EnetEndpoint` on a thread of its own. ENet has no locks, so requests and events cross in queues; and its
-/// wait cannot be interrupted, so the thread waits for the socket and for an eventfd that every request signals.
-class SocketThread {
+/// Keeps an `EnetEndpoint` going, usually on a thread of its own. ENet has no locks, so requests and events cross in
+/// queues; and its wait cannot be interrupted, so the pump waits for the socket and for an eventfd that requests
+/// signal.
+class SocketPump {
 public:
     using Link = std::shared_ptr<PeerLink>;
 
-    SocketThread(int port, const TransportSettings& settings);
-    SocketThread(const SocketThread&) = delete;
+    SocketPump(int port, const TransportSettings& settings);
+    SocketPump(const SocketPump&) = delete;
     /// Gives connections that are closing a moment to finish.
-    ~SocketThread();
+    ~SocketPump();
 
     int Port() const;
     Link Connect(const std::string& address, int port, const std::string& key);
@@ -28,6 +30,11 @@ public:
     void Send(const Link& link, std::span<const uint8_t> message, DeliveryKind kind);
     void Close(const Link& link);
     void SetSimulation(NetworkSimulation simulation);
+
+    /// Waits until there is work, or that long at most (-1 is no limit), and does it. For a pump without a thread.
+    void Pump(int milliseconds);
+    /// Ends the present or the next wait. Any thread may call it.
+    void Wake() const;
 
     size_t QueuedEventCount() const;
     std::optional<LinkEvent> TakeEvent();
@@ -37,15 +44,13 @@ private:
     using Request = std::function<void()>;
 
     void Post(Request request);
-    void Run();
     void RunRequests();
     void Publish(std::vector<LinkEvent> events);
     void Wait(int milliseconds) const;
 
-    const std::function<void()> _onEventsQueued;
     const std::unique_ptr<EnetEndpoint> _endpoint;
     const int _wakeDescriptor;
-    bool _isStopping = false;  ///< the thread's own
+    std::atomic<bool> _isStopping = false;
 
     mutable std::mutex _mutex;
     std::vector<Request> _requests;

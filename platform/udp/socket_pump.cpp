@@ -1,4 +1,4 @@
-#include "platform/udp/socket_thread.h"
+#include "platform/udp/socket_pump.h"
 
 #include <system_error>
 
@@ -17,25 +17,32 @@ constexpr std::chrono::milliseconds GoodbyeTime(300);
 
 }  // namespace
 
-SocketThread::SocketThread(int port, const TransportSettings& settings)
-    : _onEventsQueued(settings.onEventsQueued),
-      _endpoint(std::make_unique<EnetEndpoint>(port, settings)),
+SocketPump::SocketPump(int port, const TransportSettings& settings)
+    : _endpoint(std::make_unique<EnetEndpoint>(port, settings)),
       _wakeDescriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (_wakeDescriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the transport");
-    _thread = std::thread(&SocketThread::Run, this);
+    if (!settings.hasOwnThread) return;
+    _thread = std::thread([this] {
+        while (!_isStopping) Pump(-1);
+    });
 }
 
-SocketThread::~SocketThread() {
-    Post([this] { _isStopping = true; });
-    _thread.join();
+SocketPump::~SocketPump() {
+    _isStopping = true;
+    Wake();
+    if (_thread.joinable()) _thread.join();
+
+    const Clock::time_point deadline = Clock::now() + GoodbyeTime;
+    Pump(0);
+    while (_endpoint->IsSayingGoodbye() && Clock::now() < deadline) Pump(-1);
     close(_wakeDescriptor);
 }
 
-int SocketThread::Port() const {
+int SocketPump::Port() const {
     return _endpoint->Port();
 }
 
-SocketThread::Link SocketThread::Connect(const std::string& address, int port, const std::string& key) {
+SocketPump::Link SocketPump::Connect(const std::string& address, int port, const std::string& key) {
     const Link link = _endpoint->NewLink();
     link->address = address;
     link->port = port;
@@ -43,30 +50,41 @@ SocketThread::Link SocketThread::Connect(const std::string& address, int port, c
     return link;
 }
 
-void SocketThread::Accept(const Link& link) {
+void SocketPump::Accept(const Link& link) {
     Post([this, link] { _endpoint->Accept(*link); });
 }
 
-void SocketThread::Send(const Link& link, std::span<const uint8_t> message, DeliveryKind kind) {
+void SocketPump::Send(const Link& link, std::span<const uint8_t> message, DeliveryKind kind) {
     Post([this, link, kind, bytes = std::vector(message.begin(), message.end())] {
         _endpoint->Send(*link, bytes, kind);
     });
 }
 
-void SocketThread::Close(const Link& link) {
+void SocketPump::Close(const Link& link) {
     Post([this, link] { _endpoint->Close(*link); });
 }
 
-void SocketThread::SetSimulation(NetworkSimulation simulation) {
+void SocketPump::SetSimulation(NetworkSimulation simulation) {
     Post([this, simulation] { _endpoint->SetSimulation(simulation); });
 }
 
-size_t SocketThread::QueuedEventCount() const {
+void SocketPump::Pump(int milliseconds) {
+    const int due = _endpoint->MillisecondsUntilDue();
+    Wait(milliseconds < 0 || due < 0 ? std::max(milliseconds, due) : std::min(milliseconds, due));
+    RunRequests();
+    Publish(_endpoint->Service());
+}
+
+void SocketPump::Wake() const {
+    eventfd_write(_wakeDescriptor, 1);
+}
+
+size_t SocketPump::QueuedEventCount() const {
     const std::lock_guard lock(_mutex);
     return _events.size();
 }
 
-std::optional<LinkEvent> SocketThread::TakeEvent() {
+std::optional<LinkEvent> SocketPump::TakeEvent() {
     const std::lock_guard lock(_mutex);
     if (_events.empty()) return std::nullopt;
     LinkEvent event = std::move(_events.front());
@@ -74,47 +92,33 @@ std::optional<LinkEvent> SocketThread::TakeEvent() {
     return event;
 }
 
-TransportStatistics SocketThread::Traffic() const {
+TransportStatistics SocketPump::Traffic() const {
     const std::lock_guard lock(_mutex);
     return _traffic;
 }
 
-void SocketThread::Post(Request request) {
+void SocketPump::Post(Request request) {
     std::unique_lock lock(_mutex);
     _requests.push_back(std::move(request));
     const bool isFirst = _requests.size() == 1;
     lock.unlock();
-    if (isFirst) eventfd_write(_wakeDescriptor, 1);
+    if (isFirst) Wake();
 }
 
-void SocketThread::Run() {
-    while (!_isStopping) {
-        Wait(_endpoint->MillisecondsUntilDue());
-        RunRequests();
-        Publish(_endpoint->Service());
-    }
-    for (const auto deadline = Clock::now() + GoodbyeTime; _endpoint->IsSayingGoodbye() && Clock::now() < deadline;) {
-        Wait(_endpoint->MillisecondsUntilDue());
-        _endpoint->Service();
-    }
-}
-
-void SocketThread::RunRequests() {
+void SocketPump::RunRequests() {
     std::unique_lock lock(_mutex);
     const std::vector<Request> requests = std::exchange(_requests, {});
     lock.unlock();
     for (const Request& request : requests) request();
 }
 
-void SocketThread::Publish(std::vector<LinkEvent> events) {
-    std::unique_lock lock(_mutex);
+void SocketPump::Publish(std::vector<LinkEvent> events) {
+    const std::lock_guard lock(_mutex);
     std::ranges::move(events, std::back_inserter(_events));
     _traffic = _endpoint->Traffic();
-    lock.unlock();
-    if (!events.empty() && _onEventsQueued) _onEventsQueued();
 }
 
-void SocketThread::Wait(int milliseconds) const {
+void SocketPump::Wait(int milliseconds) const {
     pollfd sources[] = {{_wakeDescriptor, POLLIN}, {_endpoint->Socket(), POLLIN}};
     poll(sources, std::size(sources), milliseconds);
     eventfd_t count = 0;
