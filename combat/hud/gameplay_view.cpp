@@ -26,8 +26,7 @@ void GameplayView::Update() {
     if (_currentLives > 0) return;
     deadCamInputBlocker->Owner().SetActive(true);
     livesText->Owner().SetActive(false);
-    controls->SetActive(false);
-    targettingView->SetActive(false);
+    ShowCockpit(false);
 }
 
 void GameplayView::Setup(BasicMoveSystem& basicMoveSystem, HybridMoveSystem& hybridMoveSystem,
@@ -66,7 +65,7 @@ void GameplayView::SetPlayersPerTeam(int count) {
 }
 
 void GameplayView::ShowRespawn(float delay, const Culprit& source, bool instantRespawnEnabled) {
-    targettingView->SetActive(false);
+    ShowCockpit(false);
     respawnView->SetTimer(delay);
     respawnView->SetDeathCause(source ? source->playerName : "");
     respawnView->Show(instantRespawnEnabled);
@@ -74,7 +73,7 @@ void GameplayView::ShowRespawn(float delay, const Culprit& source, bool instantR
 }
 
 void GameplayView::HideRespawn() {
-    targettingView->SetActive(true);
+    ShowCockpit(true);
     respawnView->Hide();
     scoreTableController->HideRespawn();
 }
@@ -113,6 +112,11 @@ void GameplayView::SetTimer(float seconds) {
 
 void GameplayView::AppendLog(const std::optional<Combatant>& cause, const Combatant& target, Weapon weapon) {
     deathLogView->AppendLog(cause, target, weapon);
+}
+
+void GameplayView::ShowCockpit(bool isFlying) {
+    targettingView->SetActive(isFlying);
+    controls->SetActive(isFlying);
 }
 
 void GameplayView::HandleControlsButton() {

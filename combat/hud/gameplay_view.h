@@ -86,6 +86,7 @@ public:
     Ref<Ui::Button> rankUpCloseButton;
 
 private:
+    void ShowCockpit(bool isFlying);
     void HandleControlsButton();
     void HandleGyroButton() { gyro->Calibrate(); }
     void HandleRestartButton() { ReturnToMetagame(); }

@@ -16,21 +16,18 @@ Ui::Image& AddVignette(Object& parent, std::string name, Color color) {
 /// `height` is above the middle of the screen.
 Ui::Group& AddToast(Object& parent, std::string name, float height, std::string_view icon, std::string text,
                     Color color, Color ribbon = Glass) {
-    Ui::Group& toast = AddFadedGroup(parent, std::move(name), Around(Anchor::Center, {0, height}, {600, 54}));
+    Ui::Group& toast = AddFadedGroup(parent, std::move(name), Around(Anchor::Center, {0, height}, {520, 50}));
     AddRibbon(toast.Owner(), "Ribbon", Place::Fill(), ribbon);
     Object& row = AddRow(toast.Owner(), "Row", Place::Fill(), 14).Owner();
-    AddPicture(row, "Icon", Place::Sized(34, 34), icon, color);
-    AddFittedLabel(row, "Text", std::move(text), Spaced.Sized(28).Colored(color));
+    AddPicture(row, "Icon", Place::Sized(30, 30), icon, color);
+    AddFittedLabel(row, "Text", std::move(text), Spaced.Sized(26).Colored(color));
     return toast;
 }
 
 void BuildKillFeedRow(Object& root) {
     root.SetName("Kill");
     root.Add<Ui::Rectangle>(Place::Sized(0, 46));
-    root.Add<Ui::Image>(Ui::Sprite("kit/plate"), Glass);
-    auto& layout = root.Add<Ui::LineLayout>(Ui::LineLayout::Row, 14);
-    layout.padding = {18, 0};
-    layout.fitsContent = true;
+    MakePill(root, Glass, 18, 14);
 
     auto& row = root.Add<DeathLogElement>();
     row.canvasGroup = root.Add<Ui::Group>();
@@ -52,19 +49,19 @@ void AddAlerts(Object& parent, GameplayView& view) {
     toasts.overlay = AddVignette(root, "WarningOverlay", Theme::Coral);
 
     // Those that can be up together have a line each.
-    toasts.warningToast = AddToast(root, "MissileWarning", 262, "hud/warning", "INCOMING MISSILE", Theme::Snow,
+    toasts.warningToast = AddToast(root, "MissileWarning", 318, "hud/warning", "INCOMING MISSILE", Theme::Snow,
                                    Color::Hex(0xD81E45, 0.92f));
-    toasts.cautionToast = AddToast(root, "Caution", 262, "hud/warning", "ENEMY LOCK", Theme::Yellow);
-    toasts.stallAlertIndicator = AddToast(root, "Stall", 204, "hud/warning", "STALL", Theme::Yellow);
-    toasts.hitToast = AddToast(root, "HitToast", -258, "icons/icon-missile", "HIT", Theme::Snow);
-    toasts.missToast = AddToast(root, "MissToast", -258, "icons/icon-missile", "MISS", Theme::Mist);
-    toasts.destroyedToast = AddToast(root, "DestroyedToast", -316, "icons/icon-death", "DESTROYED", Theme::Yellow);
-    toasts.convoyDamageToast = AddToast(root, "ConvoyToast", -316, "hud/ship", "CONVOY DAMAGED", Theme::Coral);
+    toasts.cautionToast = AddToast(root, "Caution", 318, "hud/warning", "ENEMY LOCK", Theme::Yellow);
+    toasts.stallAlertIndicator = AddToast(root, "Stall", 262, "hud/warning", "STALL", Theme::Yellow);
+    toasts.hitToast = AddToast(root, "HitToast", 150, "icons/icon-missile", "HIT", Theme::Snow);
+    toasts.missToast = AddToast(root, "MissToast", 150, "icons/icon-missile", "MISS", Theme::Mist);
+    toasts.destroyedToast = AddToast(root, "DestroyedToast", 206, "icons/icon-death", "DESTROYED", Theme::Yellow);
+    toasts.convoyDamageToast = AddToast(root, "ConvoyToast", 206, "hud/ship", "CONVOY DAMAGED", Theme::Coral);
 }
 
 void AddKillFeed(Object& parent, GameplayView& view) {
     Ui::LineLayout& column =
-        AddColumn(parent, "KillFeed", Place::At(Anchor::TopRight, {-Margin, -160}, {600, 160}), 8, Anchor::TopRight);
+        AddColumn(parent, "KillFeed", Place::At(Anchor::TopRight, {-Margin, -150}, {600, 160}), 8, Anchor::TopRight);
     column.stretchesChildren = false;
 
     auto& feed = column.Owner().Add<DeathLogView>();

@@ -33,7 +33,7 @@ Ui::Text& AddMission(Object& parent, std::string name, std::string title, std::s
 }  // namespace
 
 void AddCountdown(Object& parent, GameplayView& view) {
-    Object& root = AddFill(parent, "Countdown", Place::Fill(), Theme::Night.WithAlpha(0.45f)).Owner();
+    Object& root = AddFill(parent, "Countdown", Place::Fill(), Theme::Night.WithAlpha(0.55f)).Owner();
     auto& timer = Hidden(root.Add<TimerView>());
     view.timerView = timer;
 

@@ -93,12 +93,12 @@ FlareButton& AddFlareButton(Object& parent) {
 }
 
 void AddMissileSwap(Object& parent, GameplayView& view) {
-    const Place place = Around(Anchor::BottomRight, {-250, 360}, {88, 88});
+    const Place place = Around(Anchor::BottomRight, {-490, 290}, {88, 88});
     Object& swap = AddPicture(parent, "SwapButton", place, "hud/round-button").Owner();
     AddPicture(swap, "Icon", Place::Fill(24), "hud/swap");
     view.missileSwapButton = swap.Add<Ui::Button>();
 
-    Ui::Text& name = AddLabel(parent, "MissileName", Place::At(Anchor::BottomRight, {-310, 336}, {320, 48}), "",
+    Ui::Text& name = AddLabel(parent, "MissileName", Place::At(Anchor::BottomRight, {-546, 266}, {320, 48}), "",
                               Small.Sized(30).Aligned(Anchor::Right).Colored(Theme::Snow.WithAlpha(0)));
     view.missileName = name.Owner().Add<FadingText>();
     view.missileName->text = name;

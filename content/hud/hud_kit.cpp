@@ -29,10 +29,8 @@ Ui::Button& AddGlassButton(Object& parent, std::string name, const Place& place,
 }
 
 void AddKeyLabel(Object& parent, Vec2 anchor, Vec2 offset, std::string keys) {
-    Object& cap = AddPlate(parent, "Key", Around(anchor, offset, {0, 30}), Theme::Snow.WithAlpha(0.92f)).Owner();
-    auto& layout = cap.Add<Ui::LineLayout>(Ui::LineLayout::Row);
-    layout.padding = {11, 0};
-    layout.fitsContent = true;
+    Object& cap = AddNode(parent, "Key", Around(anchor, offset, {0, 30}));
+    MakePill(cap, Theme::Snow.WithAlpha(0.92f), 11);
     AddFittedLabel(cap, "Name", std::move(keys), Theme::Heading.Sized(18).Colored(Theme::Navy));
     cap.Add<Ui::Group>();
     cap.Add<Gameplay::KeyLabel>();
@@ -41,6 +39,13 @@ void AddKeyLabel(Object& parent, Vec2 anchor, Vec2 offset, std::string keys) {
 void BindKey(Object& control, Key key, std::string name) {
     control.Add<Gameplay::KeyButton>(key);
     AddKeyLabel(control, Anchor::Bottom, {0, -2}, std::move(name));
+}
+
+void MakePill(Object& node, Color color, float padding, float spacing) {
+    node.Add<Ui::Image>(Ui::Sprite("kit/plate"), color);
+    auto& layout = node.Add<Ui::LineLayout>(Ui::LineLayout::Row, spacing);
+    layout.padding = {padding, 0};
+    layout.fitsContent = true;
 }
 
 Ui::Text& AddFittedLabel(Object& parent, std::string name, std::string text, const Ui::TextStyle& style) {

@@ -7,7 +7,7 @@
 namespace Aerovant::Content::HudKit {
 
 inline constexpr float Margin = 36;
-inline constexpr Color Glass = Theme::Night.WithAlpha(0.55f);
+inline constexpr Color Glass = Theme::Night.WithAlpha(0.62f);
 
 inline const Ui::TextStyle Small = Theme::Heading.Sized(24).Shadowed();
 inline const Ui::TextStyle Spaced{
@@ -36,6 +36,8 @@ Ui::Button& AddGlassButton(Object& parent, std::string name, const Place& place,
 void AddKeyLabel(Object& parent, Vec2 anchor, Vec2 offset, std::string keys);
 /// Lets a key press `control`, and says so on its lower edge.
 void BindKey(Object& control, Key key, std::string name);
+/// A plate that lines up its children and takes the width that they need.
+void MakePill(Object& node, Color color, float padding, float spacing = 0);
 /// A label that takes the width of its text, for rows.
 Ui::Text& AddFittedLabel(Object& parent, std::string name, std::string text, const Ui::TextStyle& style);
 

@@ -45,12 +45,12 @@ void AddRoute(Object& parent, ShipProgressionUi& bar) {
 }
 
 Object& AddObjective(Object& parent, std::string name, std::string text) {
-    Ui::Text& label = AddLabel(parent, std::move(name), Place::At(Anchor::Bottom, {0, -42}, {600, 36}), "",
-                               Spaced.Colored(Theme::Snow).Shadowed());
-    auto& objective = label.Owner().Add<MissionObjectiveView>();
-    objective.text = label;
+    Object& root = AddNode(parent, std::move(name), Place::At(Anchor::Bottom, {0, -40}, {0, 34}));
+    MakePill(root, Glass, 20);
+    auto& objective = root.Add<MissionObjectiveView>();
+    objective.text = AddFittedLabel(root, "Text", "", Spaced.Sized(19).Colored(Theme::Snow));
     objective.SetText(text);
-    return label.Owner();
+    return root;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void AddRadar(Object& parent, GameplayView& view) {
     auto& warning = root.Add<OverlayController>();
     warning.defaultColor = Theme::Snow.WithAlpha(0.35f);
     warning.warningColor = Theme::Coral;
-    warning.image = AddPicture(root, "Frame", Place::Fill(), "kit/outline", warning.defaultColor);
+    warning.image = AddPicture(root, "Frame", Place::Fill(), "hud/radar-frame", warning.defaultColor);
 }
 
 void AddConvoyBar(Object& parent, GameplayView& view) {
@@ -107,7 +107,7 @@ void AddConvoyBar(Object& parent, GameplayView& view) {
 
 void AddHealth(Object& parent, GameplayView& view) {
     Object& root = AddPlate(parent, "Health", Place::At(Anchor::Bottom, {0, Margin}, {560, 56}), Glass).Owner();
-    AddPicture(root, "Icon", Place::At(Anchor::Left, {18, 0}, {28, 28}), "icons/icon-heart", Theme::Mint);
+    AddPicture(root, "Icon", Place::At(Anchor::Left, {18, 0}, {28, 28}), "icons/icon-heart");
     view.hpAnimation = root.Add<HPAnimation>();
     view.hpAnimation->progressBar = AddBar(root, "Gauge", Place::At(Anchor::Left, {60, 0}, {300, 16}), Theme::Mint);
     view.livesText = AddLabel(root, "LivesLeft", Place::Right(170, 16), "", Small);

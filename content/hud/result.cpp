@@ -6,7 +6,7 @@ namespace {
 using namespace Gameplay;
 
 Object& AddHeader(Object& parent, std::string name, std::string title, Color color) {
-    Object& header = AddRibbon(parent, std::move(name), Around(Anchor::Center, {0, 375}, {1500, 170}), Glass).Owner();
+    Object& header = AddRibbon(parent, std::move(name), Around(Anchor::Center, {0, 385}, {1500, 160}), Glass).Owner();
     AddRibbon(header, "TopRule", Place::Top(4), color);
     AddRibbon(header, "BottomRule", Place::Bottom(4), color);
     Ui::TextStyle style = Theme::Display.Sized(112).Colored(color);
@@ -41,7 +41,7 @@ void AddResult(Object& parent, GameplayView& view) {
     result.victoryHeader = AddHeader(root, "Victory", "VICTORY", Theme::Yellow);
     result.defeatHeader = AddHeader(root, "Defeat", "DEFEAT", Theme::Coral);
 
-    Object& gains = AddPanel(root, "Gains", Around(Anchor::Center, {0, -240}, {1640, 140}));
+    Object& gains = AddPanel(root, "Gains", Around(Anchor::Center, {0, 206}, {1500, 140}));
     result.rankIcon = AddFill(gains, "RankIcon", Place::At(Anchor::Left, {36, 0}, {88, 88}), {});
     Object& progress = AddNode(gains, "Progress", Place::Fill({148, 26, 580, 30}));
     result.rankText = AddLabel(progress, "Rank", Place::Top(48), "", Theme::Heading.Aligned(Anchor::Left));
@@ -52,7 +52,7 @@ void AddResult(Object& parent, GameplayView& view) {
     result.softRewardText = AddReward(gains, "Coins", 288, "icons/icon-soft", Theme::Gold);
     result.hardRewardText = AddReward(gains, "Diamonds", 28, "icons/icon-hard", Theme::Ice);
 
-    const Place button = Around(Anchor::Center, {0, -405}, {460, Theme::ButtonHeight});
+    const Place button = Around(Anchor::Center, {0, -375}, {460, Theme::ButtonHeight});
     result.continueButton = AddButton(root, "ContinueButton", button, "CONTINUE", ButtonColor::Yellow).button;
 }
 

@@ -11,7 +11,7 @@ constexpr float RowHeight = 84;
 
 /// Columns count from the right edge.
 Place Cell(int column) {
-    return Place::Right(86, 8 + 86 * column);
+    return Place::Right(80, 6 + 80 * column);
 }
 
 ScorePlayerInfo& AddScoreRow(Object& parent, Color color) {
@@ -22,7 +22,7 @@ ScorePlayerInfo& AddScoreRow(Object& parent, Color color) {
 
     row.rankIcon = AddFill(root, "Rank", Place::At(Anchor::Left, {14, 0}, {52, 52}), {});
     row.flag = AddFill(root, "Flag", Place::At(Anchor::Left, {76, 0}, {48, 36}), {});
-    row.playerName = AddLabel(root, "Name", Place::Fill({140, 0, 360, 0}), "",
+    row.playerName = AddLabel(root, "Name", Place::Fill({138, 0, 330, 0}), "",
                               Theme::Heading.Sized(30).Aligned(Anchor::Left).Colored(color));
     row.objectivesText = AddLabel(root, "Objectives", Cell(3), "", Theme::Body);
     row.killsText = AddLabel(root, "Kills", Cell(2), "", Theme::Heading);
@@ -36,7 +36,7 @@ std::vector<Ref<ScorePlayerInfo>> AddTeam(Object& table, std::string name, const
                                           Color color) {
     Object& team = AddNode(table, std::move(name), place);
     Object& header = AddNode(team, "Header", Place::Top(HeaderHeight));
-    AddLabel(header, "Title", Place::Left(380, 14), std::move(title),
+    AddLabel(header, "Title", Place::Left(340, 14), std::move(title),
              Spaced.Sized(30).Colored(color).Aligned(Anchor::Left));
     const std::pair<const char*, const char*> columns[] = {{"icons/icon-heart", "LIVES"},
                                                            {"icons/icon-death", "DEATHS"},
@@ -45,7 +45,7 @@ std::vector<Ref<ScorePlayerInfo>> AddTeam(Object& table, std::string name, const
     for (int column = 0; const auto& [icon, caption] : columns) {
         Object& cell = AddNode(header, caption, Cell(column++));
         AddPicture(cell, "Icon", Place::At(Anchor::Top, {0, -26}, {34, 30}), icon, Theme::Mist);
-        AddLabel(cell, "Caption", Place::Bottom(26, 12), caption, Theme::Caption.Sized(17));
+        AddLabel(cell, "Caption", Place::Bottom(26, 12), caption, Theme::Caption.Sized(16));
     }
 
     Object& list = AddColumn(team, "Rows", Place::Fill({0, HeaderHeight, 0, 0}), 10).Owner();
@@ -59,7 +59,7 @@ RespawnView& AddRespawnPanel(Object& table) {
     auto& panel = Hidden(root.Add<RespawnView>());
     panel.hardIcon = Ui::Sprite("icons/icon-hard");
     panel.softIcon = Ui::Sprite("icons/icon-soft");
-    panel.deathCause = AddLabel(root, "DeathCause", Place::Left(740, 14), "", Theme::Body.Aligned(Anchor::Left));
+    panel.deathCause = AddLabel(root, "DeathCause", Place::Left(650, 14), "", Theme::Body.Aligned(Anchor::Left));
 
     AddLabel(root, "Caption", Place::Right(230, 550), "RESPAWN IN", Spaced.Sized(26).Aligned(Anchor::Right));
     panel.timerText = AddLabel(root, "Seconds", Place::Right(90, 450), "", Theme::Title.Sized(56));
@@ -93,7 +93,7 @@ void AddScoreTable(Object& parent, GameplayView& view) {
     view.scoreTableController = scores;
 
     // Unlike a menu's panel it lets fingers through: the player flies on while it is open.
-    Object& table = AddPicture(root, "Table", Around(Anchor::Center, {0, 150}, {1640, 400}), "kit/panel").Owner();
+    Object& table = AddPicture(root, "Table", Around(Anchor::Center, {0, 20}, {1500, 400}), "kit/panel").Owner();
     scores.table = table.Require<Ui::Rectangle>();
     scores.allyPlayersInfo =
         AddTeam(table, "Allies", Place{{0, 0}, {0.5f, 1}}.Inset({28, 0, 14, 0}), "YOUR TEAM", Theme::Ice);

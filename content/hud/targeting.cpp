@@ -8,7 +8,10 @@ namespace {
 
 using namespace Gameplay;
 
-// The name and lives are laid out for a reticle of 80 units; a far target's is about half of that.
+constexpr Color Sight = Color::Hex(0x7DFFB8);
+
+// Laid out for a reticle of 80 units; most are shown at less than half of that. The name floats high enough to clear
+// the lock reticle.
 void BuildTargetReticle(Object& root) {
     root.SetName("Target");
     root.Add<Ui::Rectangle>(Place::Sized(80, 80));
@@ -17,17 +20,17 @@ void BuildTargetReticle(Object& root) {
     reticle.enemyBarColor = Theme::Coral;
     reticle.friendBarColor = Theme::Ice;
 
-    Object& info = AddNode(root, "Info", Place{Anchor::Top, Anchor::Top, Anchor::Bottom, {0, 4}, {400, 66}});
+    Object& info = AddNode(root, "Info", Place{Anchor::Top, Anchor::Top, Anchor::Bottom, {}, {400, 150}});
     reticle.EnemyInfoContainer = info.Add<Ui::Group>();
-    Object& pilot = AddRow(info, "Pilot", Place::Top(46), 10).Owner();
-    reticle.Flag = AddFill(pilot, "Flag", Place::Sized(38, 28), {});
-    reticle.EnemyLabel = AddFittedLabel(pilot, "Name", "", Small.Sized(34));
-    reticle.HpBarFillImage = AddBar(info, "Health", Place::At(Anchor::Bottom, {0, 4}, {130, 12}), Theme::Coral);
-
-    Object& lives = AddNode(root, "Lives", Place{Anchor::Right, Anchor::Right, Anchor::Left, {6, 0}, {100, 50}});
-    reticle.LivesContainerCanvasGroup = lives.Add<Ui::Group>();
-    AddPicture(lives, "Icon", Place::Left(28), "icons/icon-heart");
-    reticle.LivesLabel = AddLabel(lives, "Count", Place::Right(68), "", Small.Sized(34).Aligned(Anchor::Left));
+    Object& pilot = AddNode(info, "Pilot", Place::At(Anchor::Top, {}, {0, 70}));
+    MakePill(pilot, Glass, 20, 16);
+    reticle.NamePlate = pilot;
+    reticle.Flag = AddFill(pilot, "Flag", Place::Sized(52, 39), {});
+    reticle.EnemyLabel = AddFittedLabel(pilot, "Name", "", Theme::Title);
+    Object& lives = AddRow(pilot, "Lives", Place::Sized(104, 70), 4).Owner();
+    AddPicture(lives, "Icon", Place::Sized(38, 38), "icons/icon-heart");
+    reticle.LivesLabel = AddFittedLabel(lives, "Count", "", Theme::Title);
+    reticle.HpBarFillImage = AddBar(info, "Health", Place::At(Anchor::Bottom, {}, {72, 14}), Theme::Coral);
 }
 
 void BuildLeadIndicator(Object& root) {
@@ -75,13 +78,13 @@ void AddTargeting(Object& parent, GameplayView& view) {
     screen.audioSourceBeep1 = AddBeep(root, Sounds::LockingBeep());
     screen.audioSourceBeep2 = AddBeep(root, Sounds::LockedBeep());
 
-    Object& aim = AddPicture(root, "Aim", Place::Sized(150, 150), "hud/aim", Theme::Mint).Owner();
+    Object& aim = AddPicture(root, "Aim", Place::Sized(150, 150), "hud/aim", Sight).Owner();
     screen.jetAimReticleTransform = aim.Require<Ui::Rectangle>();
     screen.jetAimReticleHorizonTransform =
-        AddPicture(aim, "Horizon", Place::Sized(460, 24), "hud/horizon", Theme::Mint.WithAlpha(0.7f)).GetRectangle();
+        AddPicture(aim, "Horizon", Place::Sized(460, 24), "hud/horizon", Sight.WithAlpha(0.8f)).GetRectangle();
     screen.jetInnerReticleTransform =
-        AddPicture(root, "InnerAim", Place::Sized(40, 24), "hud/aim-inner", Theme::Mint).GetRectangle();
-    screen.aimCharge = Hidden(AddPicture(root, "Lock", Place::Sized(116, 116), "hud/lock"));
+        AddPicture(root, "InnerAim", Place::Sized(40, 24), "hud/aim-inner", Sight).GetRectangle();
+    screen.aimCharge = Hidden(AddPicture(root, "Lock", Place::Sized(92, 92), "hud/lock"));
 
     Ui::Group& marker = AddFadedGroup(aim, "HitMarker", Place::Sized(110, 110));
     AddPicture(marker.Owner(), "Ticks", Place::Fill(), "hud/hit");

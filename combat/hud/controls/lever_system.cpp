@@ -14,9 +14,9 @@ void LeverSystem::Setup(JetBoosterComponent& jetBoosterComponent) {
     _data = jetBoosterComponent;
     _slider = Owner().Require<Ui::Slider>();
     _outlineDefaultSprite = outlineImage->sprite;
-    HandleValueChanged();
-    _slider->OnValueChanged.Add(this, [this](float) { HandleValueChanged(); });
     _slider->SetNormalizedValue(Lerp(zero, 1, _data->input));
+    _slider->OnValueChanged.Add(this, [this](float) { HandleValueChanged(); });
+    HandleValueChanged();
 }
 
 void LeverSystem::Update() {

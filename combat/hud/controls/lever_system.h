@@ -11,6 +11,7 @@ class LeverSystem : public Component, public Ui::IPressHandler {
 public:
     void Setup(JetBoosterComponent& jetBoosterComponent);
     void Update() override;
+    void Disabled() override { _pressed = false; }
 
     void PointerDown(const Ui::Pointer&) override { _pressed = true; }
     void PointerUp(const Ui::Pointer&) override { _pressed = false; }

@@ -17,7 +17,6 @@ void AimFollowUI::SetSize(float size) {
     GetRectangle().SetSize(Vec2(size));
     const Vec3 scale = ClampLength(Vec3(std::max(size / nominalSize, 0.2f)), 3);
     EnemyInfoContainer->Owner().SetLocalScale(scale);
-    LivesContainerCanvasGroup->Owner().SetLocalScale(scale);
 }
 
 }  // namespace Aerovant::Gameplay::inline Hud

@@ -7,7 +7,7 @@ namespace Aerovant::Gameplay::inline Hud {
 /// The reticle over one target, with its name, flag, health and lives.
 class AimFollowUI : public Ui::Widget {
 public:
-    void SetInfoVisibility(float alpha) { EnemyInfoContainer->alpha = LivesContainerCanvasGroup->alpha = alpha; }
+    void SetInfoVisibility(float alpha) { EnemyInfoContainer->alpha = alpha; }
     void SetHpFillColor(bool isEnemy) { HpBarFillImage->color = isEnemy ? enemyBarColor : friendBarColor; }
     void SetHpFill(float fraction) { HpBarFillImage->fillAmount = Clamp01(fraction); }
     void SetLives(int lives);
@@ -17,11 +17,11 @@ public:
     void SetSize(float size);
 
     Ref<Ui::Group> EnemyInfoContainer;
+    Ref<Object> NamePlate;  ///< the flag, name and lives
     Ref<Ui::Image> ReticleImage;
     Ref<Ui::Image> HpBarFillImage;
     Ref<Ui::Text> EnemyLabel;
     Ref<Ui::Image> Flag;
-    Ref<Ui::Group> LivesContainerCanvasGroup;
     Ref<Ui::Text> LivesLabel;
     Color enemyBarColor;
     Color friendBarColor;

@@ -1,6 +1,6 @@
 #include "combat/hud/targeting/target_screen.h"
 
-#include "combat/entities/health_component.h"
+#include "combat/convoy/ship_part.h"
 
 namespace Aerovant::Gameplay::inline Hud {
 namespace {
@@ -103,6 +103,8 @@ void TargetScreen::ShowInfo(AimFollowUI& reticle, const TargeteableComponent& ta
     reticle.SetHpFill(InverseLerp(0, health.MaxHealth(), health.Health()));
     reticle.SetHpFillColor(!IsAlly(target));
 
+    // A ship's parts lie so close together that their names would pile up.
+    reticle.NamePlate->SetActive(!target.Owner().Get<ShipPart>() || _targetAimComponent->CurrentTarget() == &target);
     const auto* const name = target.Owner().Get<NameComponent>();
     const std::string_view side = IsAlly(target) ? "Ally" : "Enemy";
     reticle.EnemyLabel->SetPlainValue(name && !name->playerName.empty() ? name->playerName : side);
