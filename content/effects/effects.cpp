@@ -15,7 +15,7 @@ constexpr Color Ember = Color::Hex(0xB8330F);
 constexpr Color BlackSmoke = Color::Hex(0x2A2726);
 constexpr Color GreySmoke = Color::Hex(0x6E6C6D);
 
-constexpr float LeastExplosionScale = 5;
+constexpr float LeastExplosionScale = 6;
 const Vec3 Upward{-90, 0, 0};
 const Vec3 Backward{0, 180, 0};
 
@@ -52,6 +52,24 @@ public:
     void Start() override {
         Owner().SetLocalScale(Vec3(std::max(1.f, LeastExplosionScale / Owner().WorldTransform().scale.x)));
     }
+};
+
+/// Puts a fire out when it sinks below the sea, and leaves its smoke to drift off.
+class Quenchable : public Component {
+public:
+    explicit Quenchable(ParticleSystem& smoke) : _smoke(smoke) {}
+
+    void Update() override {
+        if (Owner().Position().y > 0) return;
+        _smoke->Stop();
+        _smoke->destroysObjectWhenDone = true;
+        _smoke->Owner().SetParentKeepingPose(nullptr);
+        Owner().ForEachInChildren<ParticleSystem>([](ParticleSystem& flames) { flames.Stop(); });
+        SetEnabled(false);
+    }
+
+private:
+    Ref<ParticleSystem> _smoke;
 };
 
 SharedMesh DebrisMesh(int index) {
@@ -308,22 +326,38 @@ void AddFire(Object& parent, float size) {
          .colorOverLife = {Yellow.WithAlpha(0), Yellow, Orange, Ember.WithAlpha(0.7f), BlackSmoke.WithAlpha(0)},
          .glow = 0.35f},
         Upward);
-    AddParticles(fire, "Smoke",
-                 {.rate = 2.6f,
-                  .spread = 10,
-                  .area = Vec3(0.15f),
-                  .lifetime = 8,
-                  .startSpeed = 1.2f,
-                  .drag = 0.08f,
-                  .acceleration = {0.09f, 0, 0.04f},
-                  .variation = 0.2f,
-                  .shape = Puff,
-                  .startSize = 0.9f,
-                  .endSize = 3.2f,
-                  .colorOverLife = {BlackSmoke.WithAlpha(0), BlackSmoke.WithAlpha(0.85f), BlackSmoke.WithAlpha(0.7f),
-                                    BlackSmoke.WithAlpha(0.5f), GreySmoke.WithAlpha(0.45f), GreySmoke.WithAlpha(0.3f),
-                                    GreySmoke.WithAlpha(0.15f), GreySmoke.WithAlpha(0)}},
+    AddParticles(fire, "Eruption",
+                 {.duration = 0,
+                  .burst = 10,
+                  .spread = 65,
+                  .lifetime = 1.3f,
+                  .startSpeed = 6,
+                  .drag = 3,
+                  .variation = 0.5f,
+                  .shape = Fire,
+                  .startSize = 1,
+                  .endSize = 2.4f,
+                  .colorOverLife = FlameColors(),
+                  .glow = 0.25f},
                  Upward);
+    auto& smoke = AddParticles(
+        fire, "Smoke",
+        {.rate = 2.6f,
+         .spread = 10,
+         .area = Vec3(0.15f),
+         .lifetime = 8,
+         .startSpeed = 1.2f,
+         .drag = 0.08f,
+         .acceleration = {0.09f, 0, 0.04f},
+         .variation = 0.2f,
+         .shape = Puff,
+         .startSize = 0.9f,
+         .endSize = 3.2f,
+         .colorOverLife = {BlackSmoke.WithAlpha(0), BlackSmoke.WithAlpha(0.85f), BlackSmoke.WithAlpha(0.7f),
+                           BlackSmoke.WithAlpha(0.5f), GreySmoke.WithAlpha(0.45f), GreySmoke.WithAlpha(0.3f),
+                           GreySmoke.WithAlpha(0.15f), GreySmoke.WithAlpha(0)}},
+        Upward);
+    fire.Add<Quenchable>(smoke);
 }
 
 }  // namespace Aerovant::Content

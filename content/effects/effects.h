@@ -16,7 +16,7 @@ struct ExplosionEffect {
     AudioSource& sound;
 };
 
-/// The fireball is about 5 across for each unit of the object's scale, and never less than 20. It is over in 4 s.
+/// The fireball is about 5 across for each unit of the object's scale, and never less than 30. It is over in 4 s.
 ExplosionEffect BuildExplosionEffect(Object& root, ExplosionKind kind);
 
 /// The burning remains of a jet. Returns its pieces of debris, each a child.
@@ -36,7 +36,7 @@ ParticleSystem& AddSpeedLines(Object& jet);
 /// The smoke of a damaged jet, while the child is active; inactive at first.
 ParticleSystem& AddDamageSmoke(Object& jet);
 
-/// Flames about `size` across under a column of smoke.
+/// Flames about `size` across that burst out under a column of smoke, and burn until they sink below the sea.
 void AddFire(Object& parent, float size);
 
 }  // namespace Aerovant::Content
