@@ -36,7 +36,7 @@ void Run(const Options& options) {
     Accounts accounts(database, configuration.definitions);
     Leaderboards leaderboards(database);
 
-    GameServer server(io, options, router);
+    GameServer server(io, options, router, database);
     Matchmaker matchmaker(io, options, host, server, accounts);
     AddLoginRoutes(router, server, accounts, configuration);
     AddPlayerRoutes(router, accounts, options);

@@ -25,7 +25,7 @@ double SecondsSince(Clock::time_point start) {
     return Engine::ToSeconds(Clock::now() - start);
 }
 
-/// Commits a second that each rewrite one row of an account's size, with the backend's own durability.
+/// Commits a second that each rewrite one row of an account's size, and sync it to the disk.
 double BareCommitRate(const std::filesystem::path& folder) {
     constexpr int Commits = 2000;
     Backend::Database database(folder / "bare.sqlite");

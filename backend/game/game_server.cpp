@@ -1,5 +1,7 @@
 #include "backend/game/game_server.h"
 
+#include <asio/post.hpp>
+
 #include "backend/network.h"
 
 namespace Backend {
@@ -7,8 +9,8 @@ namespace Backend {
 using namespace Platform::GameServer;
 using asio::ip::tcp;
 
-GameServer::GameServer(asio::io_context& io, const Options& options, const Router& router)
-    : _options(options), _router(router), _acceptor(io), _acceptPause(io) {
+GameServer::GameServer(asio::io_context& io, const Options& options, const Router& router, Database& database)
+    : _options(options), _router(router), _database(database), _acceptor(io), _acceptPause(io) {
     try {
         _acceptor = tcp::acceptor(io, {asio::ip::make_address(options.listen), static_cast<uint16_t>(options.port)});
     } catch (const std::system_error&) {
@@ -20,7 +22,7 @@ GameServer::GameServer(asio::io_context& io, const Options& options, const Route
 void GameServer::LogIn(Session& session, const std::string& playerId) {
     LogOut(session);
     if (const auto earlier = _players.find(playerId); earlier != _players.end()) {
-        earlier->second->channel->Send({FrameKind::Kick});
+        SendAfterSync(*earlier->second, {FrameKind::Kick});
         Drop(*earlier->second);
     }
     session.playerId = playerId;
@@ -29,7 +31,7 @@ void GameServer::LogIn(Session& session, const std::string& playerId) {
 
 void GameServer::Push(const std::string& playerId, const std::string& route, const std::string& body) {
     const auto found = _players.find(playerId);
-    if (found != _players.end()) found->second->channel->Send({.kind = FrameKind::Push, .route = route, .body = body});
+    if (found != _players.end()) SendAfterSync(*found->second, {.kind = FrameKind::Push, .route = route, .body = body});
 }
 
 void GameServer::Accept() {
@@ -59,12 +61,23 @@ void GameServer::OnFrame(Connection& connection, const Frame& frame) {
         connection.isWelcomed = true;
         connection.channel->Send({.kind = FrameKind::Welcome, .body = _options.serializer});
     } else if (frame.kind == FrameKind::Request && connection.isWelcomed) {
-        connection.channel->Send(_router.Answer(connection.session, frame));
+        SendAfterSync(connection, _router.Answer(connection.session, frame));
     } else if (frame.kind == FrameKind::Heartbeat && connection.isWelcomed) {
         connection.channel->Send({FrameKind::Heartbeat});
     } else {
         throw ProtocolError("A frame is out of turn");
     }
+}
+
+void GameServer::SendAfterSync(const Connection& connection, Frame frame) {
+    if (_outbox.empty()) asio::post(_acceptor.get_executor(), [this] { SyncAndSend(); });
+    _outbox.push_back({connection.channel, std::move(frame)});
+}
+
+// A sync that fails ends the backend: there is no telling what the disk holds.
+void GameServer::SyncAndSend() {
+    _database.Sync();
+    for (const auto& [channel, frame] : std::exchange(_outbox, {})) channel->Send(frame);
 }
 
 void GameServer::LogOut(Session& session) {
@@ -73,6 +86,7 @@ void GameServer::LogOut(Session& session) {
 }
 
 void GameServer::Drop(Connection& connection) {
+    SyncAndSend();
     connection.channel->Close();
     LogOut(connection.session);
     _connections.erase(&connection.session);

@@ -36,7 +36,7 @@ Accounts::Credentials Accounts::Create(const Change& setUp) {
 
     Transaction transaction(_database);
     transaction.Run("INSERT INTO accounts VALUES (?, ?)", account.id, Json::ToText(account));
-    transaction.Commit();
+    transaction.CommitWithoutSync();
     return credentials;
 }
 
@@ -56,7 +56,7 @@ void Accounts::Read(const std::string& id, const std::function<void(const Player
 void Accounts::Update(const std::string& id, const Change& change) {
     Transaction transaction(_database);
     Update(transaction, id, change);
-    transaction.Commit();
+    transaction.CommitWithoutSync();
 }
 
 bool Accounts::Redeem(const std::string& id, const std::string& orderId, const std::string& productId) {

@@ -8,6 +8,8 @@
 namespace Backend {
 
 /// The stored players. Each call is one transaction, committed when it returns; any thread may call.
+///
+/// `Create` and `Update` leave it to the caller to sync the database before anyone is told of the change.
 class Accounts {
 public:
     using Change = std::function<void(Player&)>;

@@ -10,9 +10,25 @@ Database::Database(const std::filesystem::path& file) : _file(file) {
     _connection.reset(connection);
     if (result != SQLITE_OK) Fail();
     sqlite3_busy_timeout(connection, 2000);  // someone may be looking in with the sqlite3 shell
-    if (sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) {
+    if (sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) {
         Fail();
     }
+}
+
+void Database::Sync() {
+    const std::lock_guard lock(_mutex);
+    SyncUnderLock();
+}
+
+// Syncing the write-ahead log after a commit is what "synchronous = FULL" adds to "NORMAL".
+void Database::SyncUnderLock() {
+    if (!_hasUnsyncedCommits) return;
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (!log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("Cannot write {} to the disk: check the disk", _file.string()));
+    }
+    _hasUnsyncedCommits = false;
 }
 
 void Database::Release::operator()(sqlite3* connection) const {
@@ -34,6 +50,16 @@ Transaction::Transaction(Database& database) : _database(database), _lock(databa
 Transaction::~Transaction() {
     sqlite3* const connection = _database._connection.get();
     if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    CommitWithoutSync();
+    _database.SyncUnderLock();
+}
+
+void Transaction::CommitWithoutSync() {
+    Run("COMMIT");
+    _database._hasUnsyncedCommits = true;
 }
 
 sqlite3_stmt* Transaction::Prepare(Sql sql) {

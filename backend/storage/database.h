@@ -17,6 +17,9 @@ class Database {
 public:
     explicit Database(const std::filesystem::path& file);
 
+    /// Puts every commit so far on the disk.
+    void Sync();
+
 private:
     friend class Transaction;
 
@@ -25,15 +28,17 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void SyncUnderLock();
     [[noreturn]] void Fail() const;
 
     std::filesystem::path _file;
     std::mutex _mutex;
     std::unique_ptr<sqlite3, Release> _connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> _statements;
+    bool _hasUnsyncedCommits = false;
 };
 
-/// Has the database to itself. What is not committed is rolled back; what is committed is on the disk.
+/// Has the database to itself. What is not committed is rolled back.
 class Transaction {
 public:
     /// Only a literal can be SQL, so outside input can reach the database only as a value.
@@ -55,7 +60,11 @@ public:
         return Finish(statement);
     }
 
-    void Commit() { Run("COMMIT"); }
+    /// The change is on the disk when this returns.
+    void Commit();
+    /// The change survives the death of the process, but a power cut only after `Database::Sync`, which many such
+    /// commits can share.
+    void CommitWithoutSync();
 
 private:
     sqlite3_stmt* Prepare(Sql sql);

@@ -92,8 +92,8 @@ void FrameChannel::WatchForSilence() {
 
 void FrameChannel::Lose(const std::string& reason, bool isProtocolError) {
     if (!_socket.is_open()) return;
-    Close();
     _handlers.onLost(reason, isProtocolError);
+    Close();
 }
 
 }  // namespace Platform::GameServer

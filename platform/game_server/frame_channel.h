@@ -18,7 +18,8 @@ public:
     struct Handlers {
         /// May throw a `ProtocolError`, which ends the connection.
         std::function<void(Frame)> onFrame;
-        /// The peer left, fell silent, stopped reading or broke the protocol. It never runs inside `Send`.
+        /// The peer left, fell silent, stopped reading or broke the protocol. It may send last frames, after which the
+        /// channel closes. It never runs inside `Send`.
         std::function<void(const std::string& reason, bool isProtocolError)> onLost;
     };
 
