@@ -25,7 +25,7 @@ namespace {
 using namespace Gameplay;
 
 constexpr float CruiseThrottle = 0.7f;
-constexpr float CameraHeight = 6;  // above the player's aircraft
+constexpr float CameraHeight = 8;  // above the player's aircraft
 constexpr float SmokingHealth = 0.45f;
 constexpr int Unlimited = -1;
 
