@@ -18,3 +18,8 @@ Renderer& OffScreenRenderer() {
 }
 
 }  // namespace Testing
+
+/// SDL's attempt to reach a session bus leaves a buffer behind inside D-Bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
