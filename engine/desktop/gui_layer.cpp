@@ -12,7 +12,7 @@ namespace Engine::Desktop {
 namespace {
 
 constexpr const char* FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float FontPixels = 17;
+constexpr float FontPixels[] = {17, 32};  // the first is the default
 
 void ApplyStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
@@ -20,7 +20,8 @@ void ApplyStyle() {
     style.FrameRounding = style.GrabRounding = 4;
     style.FramePadding = {8, 5};
     style.Colors[ImGuiCol_WindowBg] = {0.04f, 0.07f, 0.13f, 0.96f};
-    if (std::filesystem::exists(FontFile)) ImGui::GetIO().Fonts->AddFontFromFileTTF(FontFile, FontPixels);
+    if (!std::filesystem::exists(FontFile)) return;
+    for (const float pixels : FontPixels) ImGui::GetIO().Fonts->AddFontFromFileTTF(FontFile, pixels);
 }
 
 }  // namespace

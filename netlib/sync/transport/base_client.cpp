@@ -1,0 +1,51 @@
+#include "netlib/sync/transport/base_client.h"
+
+namespace SyncKit {
+namespace {
+
+using Platform::TransportPeer;
+
+constexpr int PeerSlots = 8;  // one connection, and earlier ones that are still closing
+
+}  // namespace
+
+BaseClient::BaseClient(std::string address, int32_t port, std::string password)
+    : Endpoint(0, PeerSlots), _address(std::move(address)), _port(port), _password(std::move(password)) {
+    _listener.OnPeerConnected.Add(this, [this](const TransportPeer& peer) {
+        _connection.emplace(peer);
+        OnConnected();
+    });
+    _listener.OnPeerDisconnected.Add(this, [this](const TransportPeer& peer, auto) { HandleDisconnected(peer); });
+    _listener.OnReceive.Add(this, [this](const TransportPeer&, ByteView packet, auto) { OnReceivePacket(packet); });
+}
+
+void BaseClient::Connect() {
+    if (!_connection || !_connection->IsConnected()) _connection.emplace(_manager.Connect(_address, _port, _password));
+}
+
+void BaseClient::Send(ByteView packet, bool reliable) const {
+    if (_connection) _connection->Send(packet, reliable);
+}
+
+void BaseClient::Disconnect() {
+    if (_connection) _connection->Disconnect();
+}
+
+void BaseClient::HandleDisconnected(const TransportPeer& peer) {
+    OnDisconnected();
+    if (Connection::Of(peer)) _connection.reset();  // unless a new dial has taken its place
+}
+
+void Client::OnDisconnected() {
+    if (OnDisconnectedCallback && _connection) OnDisconnectedCallback(*_connection);
+}
+
+void Client::OnReceivePacket(ByteView packet) {
+    if (OnReceivePacketCallback) OnReceivePacketCallback(packet);
+}
+
+void Client::OnConnected() {
+    if (OnConnectedCallback) OnConnectedCallback(*_connection);
+}
+
+}  // namespace SyncKit
