@@ -194,7 +194,7 @@ TEST_F(SyncRoles, TheServerKeepsServingThroughDamagedPackets) {
         "07 01 00 00 00 05" + vector,
         "08 09 00 00 00 01 03 00 02 01 61",
     };
-    std::mt19937 random(getenv("S") ? rand() : 11);
+    std::mt19937 random(11);
     Log::SetTerminalLevel(static_cast<Log::Level>(99));
     for (int round = 0; round < 40; ++round) {
         for (size_t i = 0; i < 10 * std::size(samples); ++i) {

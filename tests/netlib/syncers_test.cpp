@@ -53,7 +53,7 @@ TEST_F(Syncers, ATransformReplicatesAndItsModelGlidesOverCorrections) {
     AddServer();
     Node &owner = AddClient(), &watcher = AddClient();
     Object& crate = owner.Spawn("crate");
-    crate.SetPose({40, 2, 3}, FromEuler({10, 200, 30}));
+    crate.SetPose({2, 0, 1}, FromEuler({10, 200, 30}));
     crate.SetLocalScale(Vec3(2));
     Flush(owner);
     Object& copy = *watcher.Find(Uid(1, 0));
@@ -63,16 +63,16 @@ TEST_F(Syncers, ATransformReplicatesAndItsModelGlidesOverCorrections) {
     EXPECT_EQ(copy.LocalScale(), Vec3(2));
 
     const auto move = [&](float x) {
-        crate.SetPosition({x, 2, 3});
+        crate.SetPosition({x, 0, 1});
         return RunUntil([&] { return std::abs(copy.Position().x - x) < 0.01f; });
     };
     crate.SetLocalScale(Vec3(3));
-    ASSERT_TRUE(move(42));
-    EXPECT_NEAR(model.Position().x, 40, 0.25f);
+    ASSERT_TRUE(move(4));
+    EXPECT_NEAR(model.Position().x, 2, 0.25f);
     EXPECT_EQ(copy.LocalScale(), Vec3(2));
-    ASSERT_TRUE(RunUntil([&] { return model.Position().x > 41.99f; }));
-    ASSERT_TRUE(move(46));
-    EXPECT_NEAR(model.Position().x, 46, 0.02f);
+    ASSERT_TRUE(RunUntil([&] { return model.Position().x > 3.99f; }));
+    ASSERT_TRUE(move(8));
+    EXPECT_NEAR(model.Position().x, 8, 0.02f);
 }
 
 TEST_F(Syncers, AnOffsetShrinksByItsFactorEveryStep) {

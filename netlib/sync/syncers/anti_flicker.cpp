@@ -35,7 +35,7 @@ Vec3 AntiFlicker::SmoothPosition() const {
 }
 
 void AntiFlicker::TakeSnapshot() {
-    if (_snapshot) return;  // a correction is under way, as when a spawn comes ahead of `Start`
+    if (_snapshot) return;  // a correction is under way and its starting point stands
     _snapshotPosition = SmoothPosition();
     _snapshotRotation = SmoothRotation();
 }

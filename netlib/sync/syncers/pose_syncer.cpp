@@ -8,7 +8,8 @@ void PoseSyncer::OnReceivedSync(float delay) {
 }
 
 void PoseSyncer::SerializePose(Scheme& scheme, bool isSpawning, Engine::Object& object) {
-    if (scheme.IsReading() && antiFlicker) antiFlicker->SuppressFlicker();
+    // A spawn is no correction: the model would come gliding in from where its template stands.
+    if (scheme.IsReading() && !isSpawning && antiFlicker) antiFlicker->SuppressFlicker();
     if (isSpawning || periodicPositionSync) {
         Vec3 position = object.Position();
         CustomVectorCompression::Process(positionCompression, scheme, position);

@@ -15,12 +15,14 @@ BaseClient::BaseClient(std::string address, int32_t port, std::string password)
         _connection.emplace(peer);
         OnConnected();
     });
-    _listener.OnPeerDisconnected.Add(this, [this](const TransportPeer& peer, auto) { HandleDisconnected(peer); });
+    _listener.OnPeerDisconnected.Add(this, [this](const TransportPeer&, auto) { HandleDisconnected(); });
     _listener.OnReceive.Add(this, [this](const TransportPeer&, ByteView packet, auto) { OnReceivePacket(packet); });
 }
 
 void BaseClient::Connect() {
-    if (!_connection || !_connection->IsConnected()) _connection.emplace(_manager.Connect(_address, _port, _password));
+    if (!_mayDial) return;
+    _connection.emplace(_manager.Connect(_address, _port, _password));
+    _mayDial = false;
 }
 
 void BaseClient::Send(ByteView packet, bool reliable) const {
@@ -31,9 +33,10 @@ void BaseClient::Disconnect() {
     if (_connection) _connection->Disconnect();
 }
 
-void BaseClient::HandleDisconnected(const TransportPeer& peer) {
+void BaseClient::HandleDisconnected() {
+    _mayDial = true;
     OnDisconnected();
-    if (Connection::Of(peer)) _connection.reset();  // unless a new dial has taken its place
+    if (_mayDial) _connection.reset();  // unless the handler has dialled again
 }
 
 void Client::OnDisconnected() {

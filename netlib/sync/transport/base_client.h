@@ -10,7 +10,7 @@ class BaseClient : public Endpoint {
 public:
     BaseClient(std::string address, int32_t port, std::string password);
 
-    /// Dials, unless that is under way or done.
+    /// Dials, unless the last connection has yet to end in `OnDisconnected`, whose clean-up would hit the new one.
     void Connect();
     void Send(ByteView packet, bool reliable = true) const;
     void Disconnect();
@@ -28,11 +28,12 @@ protected:
     std::optional<Connection> _connection;  ///< from the dial until after `OnDisconnected`
 
 private:
-    void HandleDisconnected(const Platform::TransportPeer& peer);
+    void HandleDisconnected();
 
     std::string _address;
     int32_t _port;
     std::string _password;
+    bool _mayDial = true;
 };
 
 /// A `BaseClient` for those who would rather set callbacks than derive.
