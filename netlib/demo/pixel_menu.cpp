@@ -21,7 +21,8 @@ PixelMenu::PixelMenu(float fontSize) {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::Begin("Menu", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
+    ImGui::Begin("Menu", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove);
     ImFont* const largest = std::ranges::max(io.Fonts->Fonts, {}, &ImFont::FontSize);
     ImGui::PushFont(largest);
     ImGui::SetWindowFontScale(fontSize / largest->FontSize);

@@ -55,8 +55,8 @@ TEST_F(SyncDemo, AClientRaisesTheCounterOfAServerWithoutAWindow) {
 TEST_F(SyncDemo, TheServerCountsAtOnce) {
     std::vector<std::string> calls;
     for (const auto& type : SyncManager::GetSupportedRPCs()) calls.push_back(type.FullName());
-    EXPECT_THAT(calls, testing::ElementsAre("Demos::Source::RequestIncrementCountRPC", "Demos::Source::SyncServerCountRPC",
-                                            "SyncKit::RPC_SyncManager_Debug"));
+    EXPECT_THAT(calls, testing::ElementsAre("Demos::Source::RequestIncrementCountRPC",
+                                            "Demos::Source::SyncServerCountRPC", "SyncKit::RPC_SyncManager_Debug"));
 
     screen.isBatchMode = true;
     Step(3);

@@ -51,7 +51,8 @@ TEST_F(PhysicsHelpers, ASweepStopsAtContactAndNoticesBeingStuck) {
         float clearance;
         bool didCollide, isStuck;
         float reached;
-    } cases[] = {{5, false, false, 3}, {1, true, false, 0}, {-0.01f, true, false, -0.01f}, {-0.05f, true, true, -0.05f}};
+    } cases[] = {
+        {5, false, false, 3}, {1, true, false, 0}, {-0.01f, true, false, -0.01f}, {-0.05f, true, true, -0.05f}};
     for (const auto& [clearance, didCollide, isStuck, reached] : cases) {
         const Vec3 start{0, 0.5f + clearance, 0};
         RigidBody& body = NewBall(start);

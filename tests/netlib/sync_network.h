@@ -27,7 +27,8 @@ public:
     float lastDelay = 0;
 };
 
-/// One process of the test's network: a world of its own. `Enter` makes it the current one, as do the calls that look into it.
+/// One process of the test's network: a world of its own. `Enter` makes it the current one, as do the calls that look
+/// into it.
 class Node {
 public:
     ~Node() { _entered.reset(); }

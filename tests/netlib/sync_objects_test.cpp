@@ -1,8 +1,8 @@
 #include "engine/core/scenes.h"
-#include "netlib/sync/objects/local_peer_context_setter.h"
-#include "netlib/sync/objects/uid_reference.h"
 #include "netlib/scheme/scheme_reader.h"
 #include "netlib/scheme/scheme_writer.h"
+#include "netlib/sync/objects/local_peer_context_setter.h"
+#include "netlib/sync/objects/uid_reference.h"
 #include "tests/netlib/sync_network.h"
 #include "tests/support/hex.h"
 
@@ -158,7 +158,8 @@ TEST_F(SyncObjects, GoOnlyWhereTheirFilterSays) {
         {SyncFilter::Around({}, -10, {1}), "near far "},
     };
     for (const auto& [filter, expected] : cases) {
-        const size_t syncs = nowhere.Received<SyncPacket_Sync>().size(), calls = nowhere.Received<SyncPacket_RPC>().size();
+        const size_t syncs = nowhere.Received<SyncPacket_Sync>().size(),
+                     calls = nowhere.Received<SyncPacket_RPC>().size();
         sender.Enter();
         ++score.value;
         score.Sync({}, filter);
