@@ -8,8 +8,12 @@
 #include "combat/screens/gameplay_view_controller.h"
 #include "combat/screens/matchmaking_view_controller.h"
 #include "engine/core/scenes.h"
+#include "menus/aircraft_store/aircraft_store_view_controller.h"
+#include "menus/currency_store/store_view_controller.h"
 #include "menus/hangar/hangar_view_controller.h"
 #include "menus/hangar/rating_view_controller.h"
+#include "menus/ranks/ranks_view_controller.h"
+#include "menus/upgrade_store/upgrade_store_view_controller.h"
 
 namespace Aerovant::Core {
 
@@ -72,15 +76,20 @@ Screen& ViewControllerFactory::CreateGameplayViewController() {
 }
 
 Screen& ViewControllerFactory::CreateStoreViewController() {
-    throw std::logic_error("TODO Store");
+    return Create<Views::StoreViewController>(ViewNamed("StoreView"), *_wireframe, *this, *_cacheCollection,
+                                              *_configCollection, *_assets.flagCollection, *_iapManager);
 }
 
 Screen& ViewControllerFactory::CreateAircraftStoreViewController() {
-    throw std::logic_error("TODO AircraftStore");
+    return Create<Views::AircraftStoreViewController>(
+        ViewNamed("AircraftStoreView"), *_wireframe, *this, *_configCollection, *_cacheCollection,
+        *_assets.flagCollection, *_assets.aircraftPrefabsCollection, *_requestorCollection, _hangarController);
 }
 
 Screen& ViewControllerFactory::CreateUpgradeStoreViewController() {
-    throw std::logic_error("TODO UpgradeStore");
+    return Create<Views::UpgradeStoreViewController>(ViewNamed("UpgradeStoreView"), *this, *_configCollection,
+                                                     *_cacheCollection, *_assets.flagCollection, _hangarController,
+                                                     *_requestorCollection, *_wireframe);
 }
 
 Screen& ViewControllerFactory::CreateSettingsViewController() {
@@ -104,7 +113,8 @@ Screen& ViewControllerFactory::CreateFuelDetailsViewController() {
 }
 
 Screen& ViewControllerFactory::CreateRanksViewController() {
-    throw std::logic_error("TODO Ranks");
+    return Create<Views::RanksViewController>(ViewNamed("RanksView"), *_wireframe, *this, *_cacheCollection,
+                                              *_configCollection, *_assets.flagCollection);
 }
 
 Screen& ViewControllerFactory::CreateOnboardingInfoViewController(const std::string& title,

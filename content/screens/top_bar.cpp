@@ -76,6 +76,13 @@ Views::TopBar& AddTopBar(Object& screen, BackButton back) {
     return bar;
 }
 
+Object& AddPage(Object& screen) {
+    Ui::Image& ground = AddFill(screen, "Ground", Place::Fill(), Theme::Navy);
+    ground.bottomColor = Theme::Night;
+    ground.GetRectangle().isHitTarget = true;
+    return AddNode(screen, "Page", Place::Fill({0, TopBarHeight - 16, 0, 0}));
+}
+
 Views::FuelTankView& AddFuelTank(Object& parent, std::string name, const Place& place) {
     constexpr Color fuel = Color::Hex(0xFF9A3D);
 

@@ -3,13 +3,20 @@
 #include "content/hud/gameplay_screen.h"
 #include "content/screens/battle_screens.h"
 #include "content/screens/common_screens.h"
+#include "content/screens/currency_store.h"
+#include "content/screens/hangar_stores.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/rank_ladder.h"
 
 namespace Aerovant::Content {
 
 Core::ViewBundle BuildViewBundle() {
     return {{
         {"HangarView", BuildHangarView},
+        {"StoreView", BuildStoreView},
+        {"AircraftStoreView", BuildAircraftStoreView},
+        {"UpgradeStoreView", BuildUpgradeStoreView},
+        {"RanksView", BuildRanksView},
         {"RatingView", BuildRatingView},
         {"BattleView", BuildBattleView},
         {"MatchmakingView", BuildMatchmakingView},

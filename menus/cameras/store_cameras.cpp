@@ -9,6 +9,12 @@ constexpr std::string_view PartNames[] = {"Cockpit", "Fuselage", "Wings", "Turbo
 
 }  // namespace
 
+std::optional<UpgradePartName> ParseUpgradePartName(std::string_view name) {
+    const auto found = std::ranges::find(PartNames, name);
+    if (found == std::end(PartNames)) return std::nullopt;
+    return static_cast<UpgradePartName>(found - std::begin(PartNames));
+}
+
 void MovableCamera::Created() {
     cameraObject = Owner().Require<Camera>();
 }
@@ -47,8 +53,11 @@ void UpgradeCamera::Init() {
 
 void UpgradeCamera::StartMovingCamera(UpgradePartName part) {
     _partMove.Stop();
-    const auto view = _partsPos.find(PartNames[static_cast<size_t>(part)]);
-    if (view != _partsPos.end() && view->second) _partMove = StartRoutine(MoveCamera(Owner(), view->second));
+    const std::string_view name = PartNames[static_cast<size_t>(part)];
+    const auto view = _partsPos.find(name);
+    if (view == _partsPos.end() || !view->second)
+        return Log::Warning("The hangar has no view of the part \"{}\"", name);
+    _partMove = StartRoutine(MoveCamera(Owner(), view->second));
 }
 
 Routine UpgradeCamera::ChangeVisualState(Vec3 from, Vec3 to) {

@@ -9,6 +9,9 @@ namespace Aerovant::Menus {
 
 using Metagame::UpgradePartName;
 
+/// From a name such as "Cockpit".
+std::optional<UpgradePartName> ParseUpgradePartName(std::string_view name);
+
 /// Flies the camera on its object from one pose to another. A move goes on while the behaviour is disabled.
 class MovableCamera : public Component, public IFocusableCamera {
 public:

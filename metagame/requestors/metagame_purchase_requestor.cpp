@@ -31,16 +31,19 @@ void MetagamePurchaseRequestor::DirectPurchase(const std::string& productId, Act
 void MetagamePurchaseRequestor::PurchaseAircraft(const std::string& aircraftId, Action success,
                                                  FailureCallback failure) {
     const Aircraft* const definition = _configCollection.Aircrafts().GetAircraftById(aircraftId);
-    if (!definition) return;
+    if (!definition || !_aircraftOnOrder.insert(aircraftId).second) return;
     protos::PurchaseAircraftArgs args;
     args.set_aircraftid(aircraftId);
     Pay(_playerCache, definition->PurchaseInfo);
 
-    const auto own = [this, success = std::move(success)](const protos::PurchaseAircraftResponse& reply) {
+    const auto closeOrder = [this, aircraftId] { _aircraftOnOrder.erase(aircraftId); };
+    const auto own = [this, closeOrder, success = std::move(success)](const protos::PurchaseAircraftResponse& reply) {
+        closeOrder();
         _aircraftCache.AddOwnedAircraft(reply.newaircraft());
         if (success) success();
     };
-    Request<protos::PurchaseAircraftResponse>(Routes::PurchaseAircraft, args, own, std::move(failure));
+    Request<protos::PurchaseAircraftResponse>(Routes::PurchaseAircraft, args, own,
+                                              Undoing(closeOrder, std::move(failure)));
 }
 
 void MetagamePurchaseRequestor::FakeIap(const std::string& productId, Action success, FailureCallback failure) {

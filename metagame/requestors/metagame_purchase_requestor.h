@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/data/remote_config/remote_config_collection.h"
 #include "metagame/caches/metagame_aircrafts_cache.h"
 #include "metagame/caches/metagame_player_cache.h"
@@ -19,8 +21,9 @@ public:
 
     /// Leaves the caches as they are.
     void DirectPurchase(const std::string& productId, Action success = {}, FailureCallback failure = {});
-    /// Paid at once, but owned only with the reply.
+    /// Paid at once, but owned only with the reply. Until then, asking again does nothing.
     void PurchaseAircraft(const std::string& aircraftId, Action success = {}, FailureCallback failure = {});
+    bool IsPurchasingAircraft(const std::string& aircraftId) const { return _aircraftOnOrder.contains(aircraftId); }
     /// For development: a store product without the store.
     void FakeIap(const std::string& productId, Action success = {}, FailureCallback failure = {});
     /// Undone and refunded when it fails.
@@ -35,6 +38,7 @@ private:
     MetagamePlayerCache& _playerCache;
     MetagameAircraftsCache& _aircraftCache;
     const RemoteConfigCollection& _configCollection;
+    std::set<std::string> _aircraftOnOrder;
 };
 
 }  // namespace Aerovant::Metagame::inline MetagameVelora::inline Network::inline Requestors

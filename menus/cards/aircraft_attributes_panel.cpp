@@ -1,0 +1,58 @@
+#include "menus/cards/aircraft_attributes_panel.h"
+
+namespace Aerovant::Views::inline Cards {
+namespace {
+
+std::string WithUpToTwoDecimals(float value) {
+    std::string text = fmt::format("{:.2f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+void Refill(Tween& tween, const Ui::Image& bar, float scale) {
+    tween.Kill();
+    tween = Tween::Scale(bar.Owner(), {scale, 1, 1}, AircraftAttributeItem::FillAnimationTime);
+}
+
+}  // namespace
+
+void AircraftAttributeItem::Setup(std::string_view attrName, float attrValue, float fillScale,
+                                  float upgradeModifierValue, float fillUpgradeScale) {
+    attributeNameLabel->SetValue(attrName);
+    attributeValueLabel->SetValue(WithUpToTwoDecimals(attrValue));
+    attributeUpgradeModifierValueLabel->SetValue("+ " + WithUpToTwoDecimals(upgradeModifierValue));
+    attributeUpgradeModifierValueLabel->Owner().SetActive(upgradeModifierValue > 0);
+    attributeFillUpgradeImage->Owner().SetActive(upgradeModifierValue > 0);
+    Refill(_upgradeFill, *attributeFillUpgradeImage, fillUpgradeScale);
+    Refill(_fill, *attributeFillImage, fillScale);
+}
+
+void AircraftAttributesPanel::Setup(const Metagame::Aircraft& aircraftData, const Attributes& maxValues,
+                                    const Attributes& upgradedAttributes,
+                                    const Attributes& nextLevelUpgradeModifiers) const {
+    const auto show = [&](AircraftAttributeItem& item, std::string_view title, float Attributes::*attribute) {
+        SetupAttribute(item, title, aircraftData.BaseAttributes.*attribute + upgradedAttributes.*attribute, 0,
+                       maxValues.*attribute, nextLevelUpgradeModifiers.*attribute);
+    };
+    SetupTop(aircraftData.Name, aircraftData.Power());
+    show(*durabilityAttributeItem, DurabilityTitle, &Attributes::Durability);
+    show(*firepowerAttributeItem, FirepowerTitle, &Attributes::FirePower);
+    show(*maneuverabilityAttributeItem, ManeuverabilityTitle, &Attributes::Maneuverability);
+    show(*speedAttributeItem, SpeedTitle, &Attributes::Speed);
+}
+
+void AircraftAttributesPanel::SetupTop(std::string_view aircraftName, int32_t aircraftPowerValue) const {
+    aircraftTitle->SetPlainValue(aircraftName);
+    aircraftPower->SetValue(fmt::format("POWER: {}", aircraftPowerValue));
+}
+
+void AircraftAttributesPanel::SetupAttribute(AircraftAttributeItem& item, std::string_view title, float value,
+                                             float minValue, float maxValue, float nextLevelUpgradeModifier) {
+    const bool hasRange = maxValue > minValue;
+    if (!hasRange) Log::Warning("No aircraft has any {}", title);
+    const auto fill = [&](float amount) { return hasRange ? NormalizeRange(amount, minValue, maxValue, 0, 1) : 0; };
+    item.Setup(title, value, fill(value), nextLevelUpgradeModifier, fill(value + nextLevelUpgradeModifier));
+}
+
+}  // namespace Aerovant::Views::inline Cards
