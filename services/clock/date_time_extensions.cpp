@@ -12,6 +12,8 @@ using Engine::DateTime;
 using Engine::TimeSpan;
 using Ticks = chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
+// The years 1900 and 2240. The span from the present to either still fits a `TimeSpan`.
+constexpr int64_t MinSeconds = -2'208'988'800;
 constexpr int64_t MaxSeconds = 8'520'000'000;
 
 /// Takes a text apart from the front, and remembers whether everything was as expected.
@@ -71,7 +73,7 @@ std::string TimeOfDayText(TimeSpan span, bool keepsZeroFraction) {
 }  // namespace
 
 std::optional<DateTime> TryFromEpoch(int64_t seconds) {
-    if (seconds < -MaxSeconds || seconds > MaxSeconds) return std::nullopt;
+    if (seconds < MinSeconds || seconds > MaxSeconds) return std::nullopt;
     return DateTime(chrono::seconds(seconds));
 }
 

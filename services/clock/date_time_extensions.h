@@ -8,7 +8,7 @@
 
 namespace Orlo::DateTimeExtensions {
 
-/// Nothing for an instant that a `DateTime` cannot hold with room to spare, which is beyond 1700 to 2240.
+/// Nothing for an instant that a `DateTime` cannot hold with room to spare, which is beyond 1900 to 2240.
 std::optional<Engine::DateTime> TryFromEpoch(int64_t seconds);
 /// Throws `std::out_of_range` for such an instant.
 Engine::DateTime FromEpoch(int64_t seconds);

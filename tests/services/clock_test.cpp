@@ -129,7 +129,7 @@ TEST_F(ClockTest, WaitsOnWhenTheHttpAnswerIsNoTime) {
     WebServer server;
     Sources().url = server.Url();
     const DateTime firstReading = AppDateTime::UtcNow();
-    for (const std::string body : {"noon", "9223372036854775807"}) {
+    for (const std::string body : {"noon", "9223372036854775807", "-8500000000"}) {
         server.Answer(200, body);
         AppDateTime::Instance()->SyncClock();
         ASSERT_TRUE(WaitUntil([&] { return log.Contains("remote clock: failed to parse text to date " + body); }));
