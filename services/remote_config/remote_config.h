@@ -57,12 +57,14 @@ public:
     void Start() override;
 
 private:
-    /// A member replaces its field whole: a nested record keeps nothing of the default's.
+    /// A member replaces its field whole: a nested record keeps nothing of the default's. A member that is null
+    /// cannot be read, and ends the reading there.
     template <class T>
     static void Fill(const Engine::Json::Value& section, T& record) {
         record.VisitFields([&]<class Field>(std::string_view name, Field& field) {
             const Engine::Json::Value* const member = Engine::Json::FindMember(section, name);
-            if (!member || Engine::Json::IsNull(*member)) return;
+            if (!member) return;
+            if (Engine::Json::IsNull(*member)) throw Engine::Json::Error(std::string(name) + " is null");
             Field value{};
             Engine::Json::Read(*member, value);
             field = std::move(value);

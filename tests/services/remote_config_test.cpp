@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, DownloadsFillsAndKeepsTheDocument) {
-    server.Answer(200, R"({"Shape": {"size": 7, "at": {"x": 5}}, "Bad": {"size": "big"}})");
+    server.Answer(200, R"({"Shape": {"size": 7, "at": {"x": 5}}, "Bad": {"size": "big"}, "Void": {"sides": null}})");
     EXPECT_EQ(RemoteConfig::Get<Shape>("Shape")->size, 3);
     EXPECT_EQ(AwaitEvents(), "changed finished ");
     EXPECT_THAT(server.Requests().at(0).target,
@@ -67,7 +67,16 @@ TEST_F(RemoteConfigTest, DownloadsFillsAndKeepsTheDocument) {
     const auto shape = RemoteConfig::Get<Shape>("Shape");
     EXPECT_EQ(Json::ToText(*shape), R"({"size":7,"sides":4,"at":{"x":5,"y":2}})");
     EXPECT_EQ(RemoteConfig::Get<Shape>("Bad")->size, 3);
-    EXPECT_THAT(JournalText("monitoring"), HasSubstr("RemoteConfig.failToDeserializeResponse"));
+    const auto failures = [&] {
+        const std::string journal = JournalText("monitoring");
+        const std::string_view event = "RemoteConfig.failToDeserializeResponse";
+        int count = 0;
+        for (size_t at = journal.find(event); at != std::string::npos; at = journal.find(event, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(RemoteConfig::Get<Shape>("Void")->sides, 4);
+    EXPECT_EQ(failures(), 2);
 
     int starts = 0;
     RemoteConfig::DownloadStarted().Add(this, [&] { ++starts; });
