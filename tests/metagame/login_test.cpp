@@ -1,3 +1,6 @@
+#include <set>
+#include <thread>
+
 #include "engine/core/files.h"
 #include "platform/base64.h"
 #include "tests/metagame/scripted_server.h"
@@ -40,6 +43,30 @@ TEST_F(Login, ANewAccountIsKeptEvenIfItsStateDoesNotDecode) {
     EXPECT_ANY_THROW(Await(creation));
     EXPECT_EQ(File("auth.json"), StoredAccount);
     EXPECT_EQ(game.caches.Player().PlayerId(), "");
+}
+
+// The files are read and written on a worker thread, but screens observe the caches, so those change on this one.
+TEST_F(Login, TheStateArrivesOnTheMainThread) {
+    std::set<std::thread::id> threads;
+    const auto note = [&](const auto&) { threads.insert(std::this_thread::get_id()); };
+    game.caches.Player().cacheChanged.Add(this, note);
+    game.caches.Energy().cacheChanged.Add(this, note);
+    game.caches.PendingDeliveries().cacheChanged.Add(this, note);
+    const std::string payload = Base64::Encode(R"(["{\"playerId\":\"p1\",\"playerEnergy\":{\"Charges\":3}}"])");
+
+    const auto creation = game.requestors.Authentication().Create();
+    ASSERT_TRUE(WaitForRequests(1));
+    server->Reply(fmt::format(R"({{"id":"p1","securityToken":"t1","additionalPayload":"{}"}})", payload));
+    EXPECT_FALSE(Await(creation).error);
+    EXPECT_EQ(File("auth.json"), StoredAccount);
+
+    const auto login = game.requestors.Authentication().Authenticate();
+    ASSERT_TRUE(WaitForRequests(2));
+    server->Reply(fmt::format(R"({{"additionalPayload":"{}"}})", payload));
+    EXPECT_FALSE(Await(login).error);
+
+    EXPECT_EQ(game.caches.Energy().Charges(), 3);
+    EXPECT_THAT(threads, testing::ElementsAre(std::this_thread::get_id()));
 }
 
 TEST_F(Login, ARefusalLeavesTheStoredAccountAlone) {
