@@ -7,11 +7,14 @@
 
 namespace Engine {
 
-std::vector<const Camera*> Camera::Stack() {
-    std::vector<const Camera*> stack(AllLive().begin(), AllLive().end());
-    std::ranges::stable_sort(stack, {}, &Camera::depth);
+void Camera::Stack(std::vector<const Camera*>& stack) {
+    stack.assign(AllLive().begin(), AllLive().end());
+    // Few cameras: an insertion sort keeps equal depths in order without a buffer.
+    for (auto at = stack.begin(); at != stack.end(); ++at)
+        std::rotate(std::upper_bound(stack.begin(), at, *at,
+                                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; }),
+                    at, at + 1);
     stack.erase(stack.begin(), Main() ? std::ranges::find(stack, Main()) : stack.begin());
-    return stack;
 }
 
 const Camera* Camera::Main() {

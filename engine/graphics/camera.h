@@ -19,7 +19,7 @@ public:
     };
 
     /// The live cameras that show, in the order in which they draw.
-    static std::vector<const Camera*> Stack();
+    static void Stack(std::vector<const Camera*>& stack);
     /// The live camera that fills the screen, or null.
     static const Camera* Main();
 

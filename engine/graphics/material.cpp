@@ -46,8 +46,11 @@ Color MaterialProperties::GetColor(std::string_view name) const {
     return {value.r, value.g, value.b, value.a};
 }
 
-Texture MaterialProperties::GetTexture(std::string_view name) const {
-    return Get(name, Texture{});
+const Texture& MaterialProperties::GetTexture(std::string_view name) const {
+    static const Texture none;
+    const auto found = _values.find(name);
+    const Texture* const texture = found == _values.end() ? nullptr : std::get_if<Texture>(&found->second);
+    return texture ? *texture : none;
 }
 
 Vec2 MaterialProperties::GetTextureScale(std::string_view name) const {

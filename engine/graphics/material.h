@@ -36,7 +36,7 @@ public:
     float GetFloat(std::string_view name) const;
     Vec4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
-    Texture GetTexture(std::string_view name) const;
+    const Texture& GetTexture(std::string_view name) const;
     Vec2 GetTextureScale(std::string_view name) const;
     Vec2 GetTextureOffset(std::string_view name) const;
 

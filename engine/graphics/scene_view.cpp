@@ -59,20 +59,26 @@ void SceneView::GatherMeshes(const Camera& camera) {
     opaque.clear();
     transparent.clear();
     shadowCasters.clear();
+    int order = 0;
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
         if (renderer->_isOtherDetail || !renderer->mesh || !renderer->material || !Sees(camera, *renderer)) continue;
         const Transform pose = renderer->Owner().DrawnTransform();
         const Vec3 center = pose.Point(renderer->mesh->bounds.Center());
         const float radius = Length(renderer->mesh->bounds.Size() * pose.scale) / 2;
         // Going by the far side puts a room or the sea after whatever stands in it.
-        const Item item{renderer, pose.Matrix(), center, radius, Distance(center, eye.position) + radius};
+        const Item item{renderer, pose.Matrix(), center, radius, Distance(center, eye.position) + radius, order++};
 
         const bool isOpaque = renderer->material->blend == Blend::Opaque;
         if (isOpaque && renderer->castsShadow) shadowCasters.push_back(item);
         if (_frustum.Touches(center, radius)) (isOpaque ? opaque : transparent).push_back(item);
     }
-    std::ranges::stable_sort(opaque, std::less(), &Item::distance);
-    std::ranges::stable_sort(transparent, std::greater(), &Item::distance);
+    // A stable sort would take a buffer every frame.
+    std::ranges::sort(opaque, [](const Item& a, const Item& b) {
+        return std::tie(a.distance, a.order) < std::tie(b.distance, b.order);
+    });
+    std::ranges::sort(transparent, [](const Item& a, const Item& b) {
+        return std::tie(b.distance, a.order) < std::tie(a.distance, b.order);
+    });
 }
 
 void SceneView::GatherBillboards(const Camera& camera) {

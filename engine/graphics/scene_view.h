@@ -26,6 +26,7 @@ public:
         Vec3 center;
         float radius;
         float distance;
+        int order;  // of gathering, which decides between equal distances
     };
 
     void Gather(const Camera& camera, float lodBias = 1);

@@ -1,7 +1,9 @@
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
+#include "tests/support/allocations.h"
 #include "tests/support/game/journey.h"
+#include "tests/support/game/off_screen.h"
 
 namespace Testing {
 namespace {
@@ -46,6 +48,18 @@ TEST_F(StartUp, ANewDeviceGoesFromTheOverlayToTheHangarAndKeepsItsAccount) {
 
     LaunchToHangar();
     EXPECT_EQ(PlayerId(), first);
+}
+
+TEST_F(StartUp, AnIdleHangarAllocatesNothingAsItIsDrawn) {
+    LaunchToHangar();
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Step();
+            OffScreenRenderer().Draw();
+        }
+    };
+    frames(30);
+    EXPECT_EQ(CountAllocations([&] { frames(60); }), 0);
 }
 
 TEST_F(StartUp, WithNoServerItOffersToTryAgainUntilThereIsOne) {

@@ -43,12 +43,15 @@ MaterialBinder::Variant::Variant(const std::string& shader, const std::string& d
 
 void MaterialBinder::Bind(const Material& material, const MaterialProperties& overrides, Features features,
                           const Mat4& toWorld) {
-    std::string defines;
-    if (features.shadow) defines += "#define SHADOW\n";
-    if (features.gloss) defines += "#define GLOSS\n";
-    AddTextureDefines(material, defines);
-    AddTextureDefines(overrides, defines);
-    const Variant& variant = _variants.try_emplace({material.shader, defines}, material.shader, defines).first->second;
+    _defines.clear();
+    if (features.shadow) _defines += "#define SHADOW\n";
+    if (features.gloss) _defines += "#define GLOSS\n";
+    AddTextureDefines(material, _defines);
+    AddTextureDefines(overrides, _defines);
+    auto found = _variants.find(VariantKey(material.shader, _defines));
+    if (found == _variants.end())
+        found = _variants.try_emplace({material.shader, _defines}, material.shader, _defines).first;
+    const Variant& variant = found->second;
 
     GLint unit = 0;
     glUseProgram(variant.program);

@@ -38,7 +38,18 @@ private:
         std::vector<Property> properties;
     };
 
-    std::map<std::pair<std::string, std::string>, Variant> _variants;
+    /// By shader and defines, found without making a key.
+    using VariantKey = std::pair<std::string_view, std::string_view>;
+    struct VariantOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return VariantKey(a.first, a.second) < VariantKey(b.first, b.second);
+        }
+    };
+
+    std::map<std::pair<std::string, std::string>, Variant, VariantOrder> _variants;
+    std::string _defines;  // kept, so that binding allocates nothing
     GpuTextures _textures;
 };
 

@@ -38,20 +38,24 @@ int SceneRenderer::Draw(glm::ivec2 screenSize) {
     _drawCalls = 0;
     _meshes.Trim();
     if (!Camera::Main()) Clear(Camera().backgroundColor);
-    const std::vector<const Camera*> cameras = Camera::Stack();
-    if (cameras.empty()) return 0;
+    Camera::Stack(_cameras);
+    if (_cameras.empty()) return 0;
 
-    const RenderPipelineAsset pipeline = *QualitySettings::RenderPipeline();
-    const bool wantsSmoothEdges = pipeline.samples > 1;
-    const bool isMultisampled =
-        wantsSmoothEdges && Camera::Main() && (pipeline.multisamplesInSoftware || !Gl::IsSoftware());
-    const auto drawCameras = [&] {
-        for (const Camera* camera : cameras) {
-            DrawCamera(*camera, pipeline);
-            if (wantsSmoothEdges && !isMultisampled) _drawCalls += _smoother.Draw(_view, screenSize);
+    struct Pass {
+        RenderPipelineAsset pipeline = *QualitySettings::RenderPipeline();
+        bool wantsSmoothEdges = pipeline.samples > 1;
+        bool isMultisampled =
+            wantsSmoothEdges && Camera::Main() && (pipeline.multisamplesInSoftware || !Gl::IsSoftware());
+        glm::ivec2 screenSize;
+    } const pass{.screenSize = screenSize};
+    // Two words, which a std::function holds without allocating.
+    const auto drawCameras = [this, &pass] {
+        for (const Camera* camera : _cameras) {
+            DrawCamera(*camera, pass.pipeline);
+            if (pass.wantsSmoothEdges && !pass.isMultisampled) _drawCalls += _smoother.Draw(_view, pass.screenSize);
         }
     };
-    isMultisampled ? _multisampled.Draw(screenSize, pipeline.samples, drawCameras) : drawCameras();
+    pass.isMultisampled ? _multisampled.Draw(screenSize, pass.pipeline.samples, drawCameras) : drawCameras();
     glDisable(GL_POLYGON_OFFSET_FILL);
     return _drawCalls;
 }

@@ -23,6 +23,7 @@ private:
     void DrawItems(std::span<const SceneView::Item> items, bool hasShadows);
     void DrawSky(const Material& sky);
 
+    std::vector<const Camera*> _cameras;  // kept, so that a frame allocates nothing
     SceneView _view;
     GpuMeshes _meshes;
     MaterialBinder _binder;

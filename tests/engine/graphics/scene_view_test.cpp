@@ -56,9 +56,12 @@ TEST_F(SceneViewTest, TheDeepestFullCameraHidesThoseBelowIt) {
     overlay.background = Camera::Background::Keep;
     overlay.depth = 5;
     above.depth = 1;
-    EXPECT_THAT(Camera::Stack(), ElementsAre(&above, &overlay));
+    std::vector<const Camera*> stack;
+    Camera::Stack(stack);
+    EXPECT_THAT(stack, ElementsAre(&above, &overlay));
     above.SetEnabled(false);
-    EXPECT_THAT(Camera::Stack(), ElementsAre(&camera, &overlay));
+    Camera::Stack(stack);
+    EXPECT_THAT(stack, ElementsAre(&camera, &overlay));
 }
 
 TEST_F(SceneViewTest, CullsAndSortsMeshes) {
