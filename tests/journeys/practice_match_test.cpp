@@ -1,6 +1,7 @@
 #include "combat/damage/jet_health_system.h"
 #include "combat/match/jet_roles.h"
 #include "combat/replication/jet_sync_system.h"
+#include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "tests/support/game/match_journey.h"
 
@@ -161,6 +162,27 @@ TEST_F(PracticeMatch, AnInstantRespawnIsPaidOnceAndALateReplyLeavesTheFlyingJetA
 
     Destroy(Player());
     EXPECT_FALSE(Hud().respawnView->instantRespawn->IsInteractable());
+}
+
+TEST_F(PracticeMatch, ResumingWithoutTheServerKeepsTheMatchAndTheHangarReconnectsAfterIt) {
+    StartQuietPractice();
+    const Ref<Object> jet = Player();
+    const Ref session = game.Session();
+    backend->Kill();
+    ASSERT_TRUE(WaitUntil([&] { return game.Session().Client().IsDisconnected(); }));
+    Application::Get().NotifyPause(true);
+    Application::Get().NotifyPause(false);
+    StepFor(1);
+    EXPECT_TRUE(jet) << "the match goes on";
+    EXPECT_TRUE(session);
+    EXPECT_EQ(Scenes::Get().Active().Name(), "MatchScene");
+
+    backend->Restart();
+    Driver::Tap("LeaveButton");
+    WaitUntilGone("LoadingView");
+    WaitFor("HangarView");
+    EXPECT_FALSE(session) << "the hangar starts a new session";
+    EXPECT_TRUE(game.Session().Client().IsConnected());
 }
 
 TEST_F(PracticeMatch, ThreeInARowLeaveNothingBehindHoweverTheyEnd) {

@@ -1,4 +1,5 @@
 #include "combat/damage/jet_health_system.h"
+#include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
 #include "menus/currency_store/store_cell.h"
@@ -173,6 +174,27 @@ TEST_F(Stores, APlayerShortOfCoinsBuysAPackThenTheAircraftAndFliesIt) {
     const GameplayJetData& flown = Player().Require<JetHealthSystem>().GameplayJetData();
     EXPECT_EQ(flown.aircraftPrefabData->AircraftPrefabDataId(), "mig23Model");
     EXPECT_EQ(flown.totalAttributes.Speed, 1600);
+}
+
+TEST_F(Stores, APackBoughtInALaterSessionIsCreditedOnce) {
+    Start();
+    const Ref session = game.Session();
+    Application::Get().NotifyPause(true);
+    backend->Restart();
+    WaitFor("GenericPopup");
+    Application::Get().NotifyPause(false);
+    WaitUntilGone("LoadingView");
+    WaitFor("HangarView");
+    ASSERT_FALSE(session) << "a new session, with a store manager of its own";
+
+    Open("StoreButton");
+    TapWhenReady("StoreView/coins.5500");
+    WaitFor("coins.5500/Success");
+    StepFor(1);
+    EXPECT_EQ(Balances(), "6,500 and 60");
+    Tap("StoreView/BackButton");
+    Restart();
+    EXPECT_EQ(Balances(), "6,500 and 60");
 }
 
 TEST_F(Stores, AnAircraftThatIsOnItsWayIsNotChargedAgain) {
