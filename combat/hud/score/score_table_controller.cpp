@@ -66,9 +66,11 @@ void ScoreTableController::FillRow(ScorePlayerInfo& row, ScoreComponent& score, 
     score.OnKillsIncrement.Add(_whileCounting, Bind(&row, &ScorePlayerInfo::SetKills));
     score.OnDeathsIncrement.Add(_whileCounting, Bind(&row, &ScorePlayerInfo::SetDeaths));
     score.OnTargetsIncrement.Add(_whileCounting, Bind(&row, &ScorePlayerInfo::SetObjectives));
-    const auto showLives = [&row, &health](const auto&...) { row.SetLives(health.Lives); };
-    health.OnDestroy.Add(row, showLives);
-    health.OnRemoteDestroy.Add(row, showLives);
+    const auto showLives = [row = Ref(row), &health](const auto&...) {
+        if (row) row->SetLives(health.Lives);
+    };
+    health.OnDestroy.Add(_whileCounting, showLives);
+    health.OnRemoteDestroy.Add(_whileCounting, showLives);
 }
 
 void ScoreTableController::SetRespawnLayout(bool isOn) {

@@ -160,8 +160,10 @@ TEST_F(HudInstruments, TheResultFillsTheBarAnnouncesAPromotionAndFreezesTheTable
     Hud().EndMatch(true, to - from, 0, 1500, from);
     EXPECT_EQ(Driver::TextOf("Coins"), "+1,500");
     EXPECT_EQ(result.rankText->Value(), ranks[2].AbbreviationDisplay());
+    const std::string lives = Hud().scoreTableController->enemyPlayersInfo[0]->livesText->Value();
     Destroy(Bot(1), &Player());
     EXPECT_EQ(Hud().scoreTableController->allyPlayersInfo[0]->killsText->Value(), "0");
+    EXPECT_EQ(Hud().scoreTableController->enemyPlayersInfo[0]->livesText->Value(), lives) << "the table is frozen";
     StepFor(1.9);
     EXPECT_FALSE(Driver::IsShown("RankUp"));
     StepFor(2.2);
