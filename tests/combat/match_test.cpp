@@ -1,4 +1,5 @@
 #include "combat/targeting/jet_target_system.h"
+#include "content/match/match_scene.h"
 #include "tests/combat/combat_test.h"
 
 namespace Testing {
@@ -55,6 +56,18 @@ TEST_F(WorldTest, LeavingDuringTheCountdownLetsTimeRunAgainAndEmptiesTheRegistri
     EXPECT_THAT(TargeteableComponent::TargeteablesPool(), testing::IsEmpty());
     EXPECT_THROW(ComponentsContainer<IdComponent>::First(), std::out_of_range);
     EXPECT_EQ(log.TakeErrors("No component found for type T"), 1);
+}
+
+TEST_F(WorldTest, AMatchSceneThatIsNotSetUpNeverEnds) {
+    WorldState<Metagame::MatchData>() = HeadlessMatch::Practice(Attacker);
+    Scenes::Get().Register("MatchScene", Content::BuildMatchScene);
+    Scenes::Get().Load("MatchScene");
+    MatchController& controller = *Scenes::Get().FindComponent<MatchController>();
+    int ends = 0;
+    controller.OnMatchEnded.Add(controller, [&](auto...) { ++ends; });
+    for (const Ref<Ship>& ship : controller.objectives) ship->Owner().SetActive(false);
+    Step(3);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(WorldTest, AMatchThatCannotStartSaysSo) {
