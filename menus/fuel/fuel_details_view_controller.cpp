@@ -2,7 +2,6 @@
 
 #include "metagame/session/metagame_error.h"
 #include "services/clock/app_date_time.h"
-#include "services/core/main_thread_dispatcher.h"
 
 namespace Aerovant::Views::inline Fuel {
 
@@ -23,6 +22,7 @@ FuelDetailsViewController::FuelDetailsViewController(const Template& viewTemplat
 
 void FuelDetailsViewController::Present() {
     _whilePresented = WhilePresented();
+    _mainThread = Orlo::Modules::MainThreadDispatcher::SharedQueue();
     _cacheCollection->Energy().AddCacheObserverCallback(
         _whilePresented, std::bind_front(&FuelDetailsViewController::OnCacheUpdated, this), true);
     Listen(view->OnClose, &FuelDetailsViewController::HandleCloseView);
@@ -44,7 +44,9 @@ void FuelDetailsViewController::HandleCloseView() {
 }
 
 void FuelDetailsViewController::OnCacheUpdated(Metagame::MetagameEnergyCache&) {
-    Orlo::Modules::MainThreadDispatcher::SharedQueue()->Dispatch(Bind(_whilePresented, [this] { SetupView(); }));
+    _mainThread->Dispatch(Bind(_whilePresented, [this] {
+        if (view) SetupView();  // it may have gone with its scene
+    }));
 }
 
 void FuelDetailsViewController::HandleTimePassed() {

@@ -4,6 +4,7 @@
 #include "menus/fuel/fuel_details_view.h"
 #include "metagame/caches/metagame_cache_collection.h"
 #include "metagame/requestors/metagame_requestor_collection.h"
+#include "services/core/main_thread_dispatcher.h"
 
 namespace Aerovant::Views::inline Fuel {
 
@@ -32,7 +33,9 @@ private:
     const Ref<Metagame::MetagameCacheCollection> _cacheCollection;  // they end with their session
     const Ref<Metagame::MetagameRequestorCollection> _requestorCollection;
     const RemoteConfigCollection& _configCollection;
-    Lifetime _whilePresented;  // taken on the main thread, for the observer to carry
+    // Taken on the main thread, for the observer to carry.
+    Lifetime _whilePresented;
+    std::shared_ptr<Orlo::Modules::MainThreadDispatcher::Queue> _mainThread;
 };
 
 }  // namespace Aerovant::Views::inline Fuel

@@ -10,16 +10,17 @@ void RankingViewController::Present() {
 
 Task<> RankingViewController::RequestRanking() {
     const Lifetime shown = WhilePresented();
+    const auto isShown = [&] { return shown.IsAlive() && view; };  // the view may have gone with its scene
     bool failed = false;
     try {
         const Task<std::vector<Metagame::Member>> top = Metagame::RankingClient::GetTop();
         const std::vector<Metagame::Member> members = co_await top;
-        if (shown.IsAlive()) view->SetMembers(members);
+        if (isShown()) view->SetMembers(members);
     } catch (const std::exception& error) {
         Log::Warning("The leaderboard could not be shown: {}", error.what());
         failed = true;
     }
-    if (failed && shown.IsAlive()) HandleCloseView();
+    if (failed && isShown()) HandleCloseView();
 }
 
 void RankingViewController::HandleCloseView() {
