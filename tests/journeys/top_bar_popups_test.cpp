@@ -115,10 +115,14 @@ TEST_F(TopBarPopups, TheLeaderboardListsTodaysBestAndClosesWhenItCannotBeRead) {
     Submit("p1", "Zoë", 30);
     Submit("p2", "WWWWWWWWWWWW", 999999999);
     Submit("p3", "Bo", 70);
+    for (int pilot = 4; pilot <= 8; ++pilot) Submit(fmt::format("p{}", pilot), fmt::format("Wing {}", pilot), pilot);
     Open("RankingButton", "RankingView");
-    WaitFor("RankingView/Member");
-    EXPECT_EQ(Texts("Members"), "1st WWWWWWWWWWWW 999999999pt 2nd Bo 70pt 3rd Zoë 30pt");
+    ASSERT_TRUE(WaitUntil([] { return Find("RankingView/Member"); }));
+    EXPECT_THAT(Texts("Members"), testing::StartsWith("1st WWWWWWWWWWWW 999999999pt 2nd Bo 70pt 3rd Zoë 30pt 4th"));
+    EXPECT_THAT(Texts("Members"), testing::EndsWith("8th Wing 4 4pt"));
     ScreenshotAllShapes("leaderboard");
+    Drag(CenterOf("Members"), CenterOf("Members") + Vec2(0, 200), 0.3, 0.2);
+    Screenshot("leaderboard-scrolled");
     PressBack();  // the leaderboard has no answer to it
     StepFor(0.6);
     EXPECT_TRUE(IsShown("RankingView"));
@@ -130,7 +134,7 @@ TEST_F(TopBarPopups, TheLeaderboardListsTodaysBestAndClosesWhenItCannotBeRead) {
     Close("RankingView");
     backend->Process().Signal(SIGCONT);
     Open("RankingButton", "RankingView");
-    WaitFor("RankingView/Member");
+    ASSERT_TRUE(WaitUntil([] { return Find("RankingView/Member"); }));
     Close("RankingView");
 
     Platform::ClientSettings::Current().leaderboard.password = "wrong";
