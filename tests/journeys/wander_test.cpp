@@ -13,7 +13,7 @@ using namespace Driver;
 /// Taps, drags and types at random through every menu, as a child handed the phone would.
 class Wander : public Journey {
 protected:
-    /// What leads out of the menus into a match, and the top bar's name and flag, whose popups are built elsewhere.
+    /// What leads out of the menus into a match, and the top bar's name and flag until their popups are built.
     static bool IsLeftOut(const Object& node) {
         static const std::set<std::string, std::less<>> names = {"PracticeButton", "AttackButton", "DefendButton",
                                                                  "ChangeNameButton", "ChangeFlagButton"};
