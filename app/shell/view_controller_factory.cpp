@@ -10,9 +10,12 @@
 #include "engine/core/scenes.h"
 #include "menus/aircraft_store/aircraft_store_view_controller.h"
 #include "menus/currency_store/store_view_controller.h"
+#include "menus/fuel/fuel_details_view_controller.h"
 #include "menus/hangar/hangar_view_controller.h"
 #include "menus/hangar/rating_view_controller.h"
+#include "menus/ranking/ranking_view_controller.h"
 #include "menus/ranks/ranks_view_controller.h"
+#include "menus/settings/settings_view_controller.h"
 #include "menus/upgrade_store/upgrade_store_view_controller.h"
 
 namespace Aerovant::Core {
@@ -93,7 +96,7 @@ Screen& ViewControllerFactory::CreateUpgradeStoreViewController() {
 }
 
 Screen& ViewControllerFactory::CreateSettingsViewController() {
-    throw std::logic_error("TODO Settings");
+    return Create<Views::SettingsViewController>(ViewNamed("SettingsView"));
 }
 
 Screen& ViewControllerFactory::CreateChangeNameViewController() {
@@ -105,11 +108,12 @@ Screen& ViewControllerFactory::CreateChangeFlagViewController() {
 }
 
 Screen& ViewControllerFactory::CreateRankingViewController() {
-    throw std::logic_error("TODO Ranking");
+    return Create<Views::RankingViewController>(ViewNamed("RankingView"));
 }
 
 Screen& ViewControllerFactory::CreateFuelDetailsViewController() {
-    throw std::logic_error("TODO FuelDetails");
+    return Create<Views::FuelDetailsViewController>(ViewNamed("FuelDetailsView"), *this, *_cacheCollection,
+                                                    *_requestorCollection, *_configCollection);
 }
 
 Screen& ViewControllerFactory::CreateRanksViewController() {

@@ -4,9 +4,12 @@
 #include "content/screens/battle_screens.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/currency_store.h"
+#include "content/screens/fuel_popup.h"
 #include "content/screens/hangar_stores.h"
+#include "content/screens/leaderboard_popup.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/rank_ladder.h"
+#include "content/screens/settings_popup.h"
 
 namespace Aerovant::Content {
 
@@ -18,6 +21,9 @@ Core::ViewBundle BuildViewBundle() {
         {"UpgradeStoreView", BuildUpgradeStoreView},
         {"RanksView", BuildRanksView},
         {"RatingView", BuildRatingView},
+        {"FuelDetailsView", BuildFuelDetailsView},
+        {"RankingView", BuildRankingView},
+        {"SettingsView", BuildSettingsView},
         {"BattleView", BuildBattleView},
         {"MatchmakingView", BuildMatchmakingView},
         {"GameplayView", BuildGameplayView},

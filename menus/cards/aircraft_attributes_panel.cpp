@@ -31,15 +31,16 @@ void AircraftAttributeItem::Setup(std::string_view attrName, float attrValue, fl
 void AircraftAttributesPanel::Setup(const Metagame::Aircraft& aircraftData, const Attributes& maxValues,
                                     const Attributes& upgradedAttributes,
                                     const Attributes& nextLevelUpgradeModifiers) const {
-    const auto show = [&](AircraftAttributeItem& item, std::string_view title, float Attributes::*attribute) {
-        SetupAttribute(item, title, aircraftData.BaseAttributes.*attribute + upgradedAttributes.*attribute, 0,
-                       maxValues.*attribute, nextLevelUpgradeModifiers.*attribute);
+    // Each bar runs from 0 to the largest value of any aircraft, and shows the base with what the levels add.
+    const auto setup = [&](auto setupAttribute, float Attributes::*attribute) {
+        (this->*setupAttribute)(aircraftData.BaseAttributes.*attribute + upgradedAttributes.*attribute, 0,
+                                maxValues.*attribute, nextLevelUpgradeModifiers.*attribute);
     };
     SetupTop(aircraftData.Name, aircraftData.Power());
-    show(*durabilityAttributeItem, DurabilityTitle, &Attributes::Durability);
-    show(*firepowerAttributeItem, FirepowerTitle, &Attributes::FirePower);
-    show(*maneuverabilityAttributeItem, ManeuverabilityTitle, &Attributes::Maneuverability);
-    show(*speedAttributeItem, SpeedTitle, &Attributes::Speed);
+    setup(&AircraftAttributesPanel::SetupDurabilityAttribute, &Attributes::Durability);
+    setup(&AircraftAttributesPanel::SetupFirepowerAttribute, &Attributes::FirePower);
+    setup(&AircraftAttributesPanel::SetupManeuverabilityAttribute, &Attributes::Maneuverability);
+    setup(&AircraftAttributesPanel::SetupSpeedAttribute, &Attributes::Speed);
 }
 
 void AircraftAttributesPanel::SetupTop(std::string_view aircraftName, int32_t aircraftPowerValue) const {

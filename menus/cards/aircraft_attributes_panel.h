@@ -48,6 +48,20 @@ public:
 
 private:
     void SetupTop(std::string_view aircraftName, int32_t aircraftPowerValue) const;
+    void SetupDurabilityAttribute(float value, float minValue, float maxValue, float nextLevelUpgradeModifier) const {
+        SetupAttribute(*durabilityAttributeItem, DurabilityTitle, value, minValue, maxValue, nextLevelUpgradeModifier);
+    }
+    void SetupFirepowerAttribute(float value, float minValue, float maxValue, float nextLevelUpgradeModifier) const {
+        SetupAttribute(*firepowerAttributeItem, FirepowerTitle, value, minValue, maxValue, nextLevelUpgradeModifier);
+    }
+    void SetupManeuverabilityAttribute(float value, float minValue, float maxValue,
+                                       float nextLevelUpgradeModifier) const {
+        SetupAttribute(*maneuverabilityAttributeItem, ManeuverabilityTitle, value, minValue, maxValue,
+                       nextLevelUpgradeModifier);
+    }
+    void SetupSpeedAttribute(float value, float minValue, float maxValue, float nextLevelUpgradeModifier) const {
+        SetupAttribute(*speedAttributeItem, SpeedTitle, value, minValue, maxValue, nextLevelUpgradeModifier);
+    }
     /// A bar without a range stays empty.
     static void SetupAttribute(AircraftAttributeItem& item, std::string_view title, float value, float minValue,
                                float maxValue, float nextLevelUpgradeModifier);

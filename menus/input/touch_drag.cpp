@@ -21,6 +21,7 @@ void TouchDrag::Update() {
     const std::span<const Touch> touches = Input::Get().Touches();
     if (touches.empty()) {
         _fingers.clear();
+        _firstClick = true;
     } else if (touches.front().finger == Input::MouseFinger) {
         ProcessMouse(touches.front());
     } else {
@@ -63,11 +64,13 @@ void TouchDrag::ProcessTouch(const Touch& touch) {
 
 void TouchDrag::ProcessMouse(const Touch& mouse) {
     if (mouse.IsOver()) {
+        _firstClick = true;
         if (IsDragging()) CheckTap(_fingers.front());
         _fingers.clear();
-    } else if (IsDragging()) {
-        MoveFinger(_fingers.front(), mouse.position, true);
-    } else if (!UIClick(mouse.position)) {
+    } else if (!_firstClick) {
+        if (IsDragging()) MoveFinger(_fingers.front(), mouse.position, true);
+    } else if (!UIClick(mouse.position)) {  // over a control, it may yet start once it has left it
+        _firstClick = false;
         StartFinger(MouseTrackId, mouse.position);
     }
 }
@@ -98,7 +101,7 @@ void TouchDrag::CheckTap(const Finger& finger) const {
 }
 
 void TouchDrag::CheckPressure(const Finger& finger) const {
-    if (finger.Pressure > minimumPressureToFire && !UIClick(finger.LastPosition)) PressureHappened();
+    if (finger.Pressure > _minimumPressureToFire && !UIClick(finger.LastPosition)) PressureHappened();
 }
 
 }  // namespace Aerovant::Menus

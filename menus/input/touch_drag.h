@@ -28,6 +28,10 @@ public:
     void Update() override;
 
     bool IsDragging() const { return !_fingers.empty(); }
+    /// The mouse button has not started a finger since it went down: it went down on a control, or is up.
+    bool FirstClick() const { return _firstClick; }
+    float MinimumPressureToFire() const { return _minimumPressureToFire; }
+    void SetMinimumPressureToFire(float pressure) { _minimumPressureToFire = pressure; }
     /// In the order they went down.
     std::span<const Finger> Fingers() const { return _fingers; }
 
@@ -42,7 +46,6 @@ public:
     std::vector<Ref<Ui::Rectangle>> ignoreRects;  ///< no touch starts a finger here
     bool multiTouch = false;
     float tapTolerance = 3;  ///< pixels
-    float minimumPressureToFire = 5;
 
 private:
     void ProcessTouch(const Touch& touch);
@@ -55,6 +58,8 @@ private:
 
     std::vector<Finger> _fingers;
     float _dragMod = 1;
+    float _minimumPressureToFire = 5;
+    bool _firstClick = true;
 };
 
 }  // namespace Aerovant::Menus

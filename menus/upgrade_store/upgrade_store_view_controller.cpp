@@ -29,6 +29,7 @@ void UpgradeStoreViewController::Present() {
 
 void UpgradeStoreViewController::Dismiss() {
     SubScreenController::Dismiss();
+    UnsubscribeFromEvents();
     if (_hangarController && _hangarController->UpgradeCamera) _hangarController->UpgradeCamera->ResetCamera();
 }
 
@@ -97,6 +98,15 @@ void UpgradeStoreViewController::SubscribeToEvents() {
     Listen(view->OnSkipDeliveryTime, &UpgradeStoreViewController::HandleOnSkipDeliveryTime);
     cacheCollection->PendingDeliveries().AddCacheObserverCallback(
         WhilePresented(), std::bind_front(&UpgradeStoreViewController::OnPendingDeliveriesCacheUpdated, this));
+}
+
+void UpgradeStoreViewController::UnsubscribeFromEvents() {
+    if (view) {  // it may have gone with its scene
+        view->OnUpgrade.Remove(WhilePresented());
+        view->OnClaim.Remove(WhilePresented());
+        view->OnSkipDeliveryTime.Remove(WhilePresented());
+    }
+    if (cacheCollection) cacheCollection->PendingDeliveries().RemoveObserverCallback(WhilePresented());
 }
 
 void UpgradeStoreViewController::HandleItemClicked(const std::string& partId) {

@@ -36,6 +36,8 @@ private:
     void BuildAircraftPartsList();
     void RefreshAircraftPartsCardsState() const;
     void SubscribeToEvents();
+    /// Before the presentation ends, so that nothing this screen bound outlives its dismissal.
+    void UnsubscribeFromEvents();
 
     void HandleItemClicked(const std::string& partId);
     void HandleOnUpgrade(const std::string& upgradeId);

@@ -25,8 +25,10 @@ protected:
         std::vector<std::map<std::string, std::string>> entries;
         for (const auto& [name, data] : configs) entries.push_back({{"name", name}, {"data", Base64::Encode(data)}});
 
+        // Counted first: the request may already be out when the call returns, if its body was quick to build.
+        const size_t sentBefore = server->sent.size();
         const auto download = game.requestors.Configuration().GetConfigs("p1", "t1");
-        EXPECT_TRUE(WaitForRequests(server->sent.size() + 1));
+        EXPECT_TRUE(WaitForRequests(sentBefore + 1));
         server->Reply(R"({"updatedConfigs":)" + Json::ToText(entries) + "}");
         EXPECT_FALSE(Await(download));
         return server->sent.back().body;

@@ -44,12 +44,15 @@ TEST_F(Fingers, ATouchThatBeginsOnAControlOrInAnIgnoredAreaIsNeverTracked) {
 TEST_F(Fingers, TheMouseStartsAFingerOnceItLeavesTheControlsAndKeepsItOverThem) {
     Send(Input::MouseFinger, Began, {100, 500});
     EXPECT_FALSE(tracker.IsDragging());
+    EXPECT_TRUE(tracker.FirstClick());
     Send(Input::MouseFinger, Moved, {250, 500});
+    EXPECT_FALSE(tracker.FirstClick());
     Send(Input::MouseFinger, Moved, {150, 500});
     ASSERT_EQ(tracker.Fingers().size(), 1);
     EXPECT_FLOAT_EQ(tracker.Fingers()[0].InputDelta.x, -0.25f);
     Send(Input::MouseFinger, Ended, {150, 500});
     EXPECT_FALSE(tracker.IsDragging());
+    EXPECT_TRUE(tracker.FirstClick());
 }
 
 TEST_F(Fingers, ASecondFingerCountsOnlyWithMultiTouch) {
