@@ -12,6 +12,8 @@
 #include "menus/currency_store/store_view_controller.h"
 #include "menus/hangar/hangar_view_controller.h"
 #include "menus/hangar/rating_view_controller.h"
+#include "menus/profile/change_flag_view_controller.h"
+#include "menus/profile/change_name_view_controller.h"
 #include "menus/ranks/ranks_view_controller.h"
 #include "menus/upgrade_store/upgrade_store_view_controller.h"
 
@@ -97,11 +99,13 @@ Screen& ViewControllerFactory::CreateSettingsViewController() {
 }
 
 Screen& ViewControllerFactory::CreateChangeNameViewController() {
-    throw std::logic_error("TODO ChangeName");
+    return Create<Views::ChangeNameViewController>(ViewNamed("ChangeNameView"), *_cacheCollection,
+                                                   *_requestorCollection, *_configCollection, _appDelegate, *this);
 }
 
 Screen& ViewControllerFactory::CreateChangeFlagViewController() {
-    throw std::logic_error("TODO ChangeFlag");
+    return Create<Views::ChangeFlagViewController>(ViewNamed("ChangeFlagView"), *_cacheCollection,
+                                                   *_requestorCollection, *_assets.flagCollection);
 }
 
 Screen& ViewControllerFactory::CreateRankingViewController() {

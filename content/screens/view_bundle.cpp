@@ -6,6 +6,7 @@
 #include "content/screens/currency_store.h"
 #include "content/screens/hangar_stores.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/profile_popups.h"
 #include "content/screens/rank_ladder.h"
 
 namespace Aerovant::Content {
@@ -22,6 +23,8 @@ Core::ViewBundle BuildViewBundle() {
         {"MatchmakingView", BuildMatchmakingView},
         {"GameplayView", BuildGameplayView},
         {"OnboardingInfoView", BuildOnboardingInfo},
+        {"ChangeNameView", BuildChangeNameView},
+        {"ChangeFlagView", BuildChangeFlagView},
     }};
 }
 
