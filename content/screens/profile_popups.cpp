@@ -21,7 +21,7 @@ void AddSubmitButton(Views::ChangeNameView& view, Object& parent) {
     const Ui::TextStyle caption = Theme::Heading.Colored(Theme::Navy);
     Object& pay = AddRow(submit.button.Owner(), "Pay", Place::Fill({20, 6, 20, 10}), 12).Owner();
     view.paySection = pay;
-    AddLabel(pay, "Label", Place::Sized(0, 60), "CHANGE FOR", caption).fitsWidth = true;
+    AddLabel(pay, "Caption", Place::Sized(0, 60), "CHANGE FOR", caption).fitsWidth = true;
     AddPicture(pay, "Icon", Place::Sized(44, 44), "icons/icon-hard");
     view.payText = AddLabel(pay, "Price", Place::Sized(0, 60), "", caption);
     view.payText->fitsWidth = true;

@@ -70,6 +70,7 @@ void ChangeFlagView::HandleContinentClick(Continent continent) {
     }
     for (size_t i = 0; i < flags.size(); ++i) {
         Object& row = flagsItemsContainer->Owner().Instantiate(flagButtonPrefab);
+        row.SetName(flags[i]->countryCode);
         row.Require<Ui::Rectangle>().SetPlace(Ui::Place::Top(static_cast<float>(flagItemHeight), i * rowHeight));
         auto& flagButton = row.Require<FlagButton>();
         flagButton.Setup(*flags[i]);
