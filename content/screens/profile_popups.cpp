@@ -16,6 +16,7 @@ void AddSubmitButton(Views::ChangeNameView& view, Object& parent) {
     const LabeledButton submit = AddButton(parent, "SubmitButton", Place::Sized(520, Theme::ButtonHeight),
                                            "CHANGE FOR FREE", ButtonColor::Yellow);
     view.submitButton = submit.button;
+    view.submitButton->SetInteractable(false);  // until something is typed
     view.submitText = submit.label.Owner();
 
     const Ui::TextStyle caption = Theme::Heading.Colored(Theme::Navy);

@@ -1,6 +1,9 @@
+#include "app/data/preferences/env_player_prefs.h"
 #include "content/kit/theme.h"
 #include "engine/core/input.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/text_input.h"
+#include "menus/hangar/hangar_view_controller.h"
 #include "metagame/requestors/metagame_requestor_collection.h"
 #include "tests/support/game/match_journey.h"
 
@@ -38,6 +41,17 @@ protected:
             Input::Get().QueueKey(Key::Backspace, false);
         }
         Step(2);
+    }
+
+    static int CountActive(std::string_view name) {
+        int count = 0;
+        std::function<void(const Object&)> visit = [&](const Object& node) {
+            if (!node.IsActiveInHierarchy()) return;
+            count += node.Name() == name;
+            for (const Object* const child : node.Children()) visit(*child);
+        };
+        for (const Object* const root : Scenes::Get().Roots()) visit(*root);
+        return count;
     }
 
     static std::string Typed() { return Require("NameInput").Require<Ui::TextInput>().Value(); }
@@ -117,6 +131,31 @@ TEST_F(FirstVisit, ANewPlayerIsNamedWelcomedAndLedIntoTheFirstBattleAcrossRestar
     StepFor(0.5);
     EXPECT_FALSE(IsShown("AttackButton/Highlight"));
     EXPECT_TRUE(IsShown("OnlineButton"));
+}
+
+TEST_F(FirstVisit, TheNamePopupWaitsForTheRatingPopupAndNotForAMainMenuThatWent) {
+    backendOptions.tuning = R"({"rating": {"firstDisplayBattleAmount": 0}})";
+    game.beforeBoot = [] { Core::EnvPlayerPrefs::SetWonLastBattle(true); };
+    LaunchToHangar();
+    WaitFor("RatingView");
+    StepFor(0.5);
+    EXPECT_FALSE(Find("ChangeNameView"));
+    const Ref firstMenu =
+        dynamic_cast<Views::HangarViewController*>(game.Session().Wireframe().CurrentViewController());
+    ASSERT_TRUE(firstMenu);
+
+    backend->Kill();
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GenericPopup") && TextOf("GenericPopup/Title") == "DISCONNECTED"; }));
+    StepFor(0.5);
+    EXPECT_FALSE(firstMenu);
+    EXPECT_FALSE(Find("ChangeNameView"));
+
+    backend->Restart();
+    TapWhenReady("GenericPopup/MainButton");
+    TapWhenReady("RatingView/CancelButton");
+    WaitFor("ChangeNameView");
+    StepFor(0.5);
+    EXPECT_EQ(CountActive("ChangeNameView"), 1);
 }
 
 TEST_F(FirstVisit, APlayerWhoQuitWithTheNamePopupOpenIsStillWelcomed) {
