@@ -10,7 +10,7 @@ namespace {
 
 constexpr float RegionButtonWidth = 560;
 constexpr float RegionButtonHeight = 124;
-constexpr float CountryListHeight = 560;
+constexpr float CountryListHeight = 480;
 
 void AddSubmitButton(Views::ChangeNameView& view, Object& parent) {
     const LabeledButton submit = AddButton(parent, "SubmitButton", Place::Sized(520, Theme::ButtonHeight),

@@ -48,9 +48,12 @@ void ChangeNameViewController::Present() {
     Listen(view->OnSubmit, &ChangeNameViewController::HandleSubmitName);
     Listen(view->OnInputChanged, &ChangeNameViewController::HandleInputChange);
     Listen(view->OnClose, &ChangeNameViewController::CloseChangeNameView);
-    if (!NameChangeIap()) Log::Error("ChangeNameViewController - the product {} is missing", NameChangeProductId);
     view->Show(PriceToChange(), AvailableChanges() > 0);
     view->SetInfoMessage(MsgRequirementsInfo);
+    if (!NameChangeIap()) {
+        Log::Error("ChangeNameViewController - the product {} is missing", NameChangeProductId);
+        if (AvailableChanges() <= 0) view->SetErrorMessage(MsgChangeLimitReached);
+    }
     Core::EnvPlayerPrefs::SetHasShownChangeName(true);
 }
 
@@ -107,6 +110,7 @@ bool ChangeNameViewController::ValidateInput(const std::string& text) const {
     }
     if (AvailableChanges() <= 0) {
         view->SetErrorMessage(MsgChangeLimitReached);
+        return NameChangeIap() != nullptr;  // without the product, only free changes are on offer
     } else {
         view->SetInfoMessage(MsgRequirementsInfo);
     }

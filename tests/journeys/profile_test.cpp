@@ -91,6 +91,24 @@ TEST_F(Profile, TwoNameChangesAreFreeTheNextArePaidAndAllOutlastARestart) {
     EXPECT_EQ(Player().Name(), "Iceman");
 }
 
+TEST_F(Profile, WithoutTheProductOnlyTheFreeChangesAreOffered) {
+    backendOptions.tuning = R"({"purchasables": {"DirectPurchases": {"name.change": null}}})";
+    LaunchToHangar();
+    for (const char* name : {"Viper", "Vipers"}) {
+        OpenNamePopup(name);
+        Submit();
+    }
+    OpenNamePopup("Iceman");
+    EXPECT_FALSE(CanSubmit());
+    EXPECT_EQ(Message(), "Change nickname limit reached!");
+    Tap("SubmitButton");
+    EXPECT_FALSE(Find("GenericPopup"));
+    EXPECT_EQ(log.TakeErrors("the product name.change is missing"), 3);
+    Tap("ChangeNameView/CloseButton");
+    WaitUntilGone("ChangeNameView");
+    EXPECT_EQ(Player().Name(), "Vipers");
+}
+
 TEST_F(Profile, AFlagIsChosenByRegionThenCountryAndOutlastsARestart) {
     LaunchToHangar();
     TapWhenReady("HangarView/ChangeFlagButton");
