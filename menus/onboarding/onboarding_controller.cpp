@@ -123,7 +123,7 @@ void OnboardingController::ProcessSteps(Framework::IViewController& vc, const st
 void OnboardingController::OnStepCompleted(OnboardingStep& step) {
     const std::string name(step.Name());
     // Sends the whole map, but only when the step is new to it. Nothing waits for the reply.
-    _requestorCollection->Player().CompleteOnboardingStep(name);
+    if (_requestorCollection) _requestorCollection->Player().CompleteOnboardingStep(name);
     OnboardingStepCompleted(name);
 }
 

@@ -10,18 +10,21 @@ constexpr const char* MatchSceneName = "MatchScene";
 constexpr const char* WrongHangar = "Current View Controller must be HangarViewController";
 constexpr const char* WrongBattle = "Current View Controller must be BattleViewController";
 
+using MakeStep = std::unique_ptr<OnboardingStep> (*)();
+
 template <class Step>
-std::unique_ptr<OnboardingStep> Make() {
-    return std::make_unique<Step>();
+std::pair<const std::string, MakeStep> ClassOf() {
+    return {OnboardingController::kNamespacePath + std::string(Step().Name()),
+            []() -> std::unique_ptr<OnboardingStep> { return std::make_unique<Step>(); }};
 }
 
 /// The step classes by their full names, in place of a lookup by reflection.
-const std::map<std::string, std::unique_ptr<OnboardingStep> (*)(), std::less<>>& StepClasses() {
-    static const std::map<std::string, std::unique_ptr<OnboardingStep> (*)(), std::less<>> classes{
-        {"Aerovant.Onboarding.Steps.ChangeNameStep", Make<ChangeNameStep>},
-        {"Aerovant.Onboarding.Steps.IntroductionStep", Make<IntroductionStep>},
-        {"Aerovant.Onboarding.Steps.HighlightBattleStep", Make<HighlightBattleStep>},
-        {"Aerovant.Onboarding.Steps.FirstBattleStep", Make<FirstBattleStep>},
+const std::map<std::string, MakeStep, std::less<>>& StepClasses() {
+    static const std::map<std::string, MakeStep, std::less<>> classes{
+        ClassOf<ChangeNameStep>(),
+        ClassOf<IntroductionStep>(),
+        ClassOf<HighlightBattleStep>(),
+        ClassOf<FirstBattleStep>(),
     };
     return classes;
 }

@@ -1,6 +1,7 @@
 #include "app/data/preferences/env_player_prefs.h"
 #include "content/kit/theme.h"
 #include "engine/core/input.h"
+#include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/text_input.h"
 #include "menus/hangar/hangar_view_controller.h"
@@ -165,6 +166,21 @@ TEST_F(FirstVisit, APlayerWhoQuitWithTheNamePopupOpenIsStillWelcomed) {
     WaitFor("OnboardingInfoView");
     EXPECT_FALSE(Find("ChangeNameView"));
     EXPECT_THAT(CompletedSteps(), UnorderedElementsAre("ChangeNameStep"));
+}
+
+TEST_F(FirstVisit, StepsThatAreNotThereAreLoggedAndSkipped) {
+    game.beforeBoot = [] {
+        Resources::Get().Register(Onboarding::OnboardingConfig::ResourcePath, [] {
+            return Onboarding::OnboardingAsset({{"NoSuchStep", "IntroductionStep", "FirstBattleStep"}});
+        });
+    };
+    LaunchToHangar();
+    Tap("HangarView/BattleButton");
+    WaitFor("AttackButton/Highlight");
+    EXPECT_EQ(log.TakeErrors("there is no step class Aerovant.Onboarding.Steps.NoSuchStep"), 1);
+    // The main menu lists two steps that the resource leaves out.
+    EXPECT_EQ(log.TakeErrors("Onboarding Step ChangeNameStep not found"), 2);
+    EXPECT_EQ(log.TakeErrors("Onboarding Step HighlightBattleStep not found"), 2);
 }
 
 }  // namespace

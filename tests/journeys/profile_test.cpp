@@ -149,9 +149,11 @@ TEST_F(Profile, AFlagIsChosenByRegionThenCountryAndOutlastsARestart) {
     EXPECT_EQ(Player().CountryCode(), chosen->countryCode);
     EXPECT_EQ(Require("HangarView/ChangeFlagButton/Flag").Require<Ui::Image>().sprite, chosen->sprite);
 
+    const std::string code = chosen->countryCode;  // the flags go with this world
     Relaunch();
-    EXPECT_EQ(Player().CountryCode(), chosen->countryCode);
-    EXPECT_EQ(Require("HangarView/ChangeFlagButton/Flag").Require<Ui::Image>().sprite, chosen->sprite);
+    EXPECT_EQ(Player().CountryCode(), code);
+    EXPECT_EQ(Require("HangarView/ChangeFlagButton/Flag").Require<Ui::Image>().sprite,
+              Content::Flags().GetByCountryCode(code).sprite);
 }
 
 }  // namespace
