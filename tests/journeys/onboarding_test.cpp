@@ -5,7 +5,6 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/text_input.h"
 #include "menus/hangar/hangar_view_controller.h"
-#include "metagame/requestors/metagame_requestor_collection.h"
 #include "tests/support/game/match_journey.h"
 
 namespace Testing {
@@ -20,15 +19,6 @@ const std::string LongestName = "WWWWWWWWWWWW";
 class FirstVisit : public MatchJourney {
 protected:
     FirstVisit() { onboarded = false; }
-
-    /// Quits once the server has answered all that was sent, and starts again.
-    void Relaunch() {
-        bool answered = false;
-        game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
-                                                               [&] { answered = true; });
-        ASSERT_TRUE(WaitUntil([&] { return answered; }));
-        LaunchToHangar();
-    }
 
     std::vector<std::string> CompletedSteps() const {
         std::vector<std::string> names;

@@ -2,7 +2,6 @@
 #include "content/kit/theme.h"
 #include "engine/core/input.h"
 #include "engine/ui/text_input.h"
-#include "metagame/requestors/metagame_requestor_collection.h"
 #include "tests/support/game/match_journey.h"
 
 namespace Testing {
@@ -12,15 +11,6 @@ using namespace Driver;
 
 class Profile : public MatchJourney {
 protected:
-    /// Quits once the server has answered all that was sent, and starts again.
-    void Relaunch() {
-        bool answered = false;
-        game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
-                                                               [&] { answered = true; });
-        ASSERT_TRUE(WaitUntil([&] { return answered; }));
-        LaunchToHangar();
-    }
-
     static void OpenNamePopup(std::string_view text) {
         TapWhenReady("HangarView/ChangeNameButton");
         WaitFor("ChangeNameView");

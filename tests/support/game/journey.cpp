@@ -1,5 +1,7 @@
 #include "tests/support/game/journey.h"
 
+#include "metagame/requestors/metagame_requestor_collection.h"
+
 namespace Testing {
 namespace {
 
@@ -30,6 +32,14 @@ void Journey::Launch() {
 void Journey::LaunchToHangar() {
     Launch();
     WaitFor("HangarView");
+}
+
+void Journey::Relaunch() {
+    bool answered = false;
+    game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
+                                                           [&] { answered = true; });
+    if (!WaitUntil([&] { return answered; })) throw std::runtime_error("The server never answered");
+    LaunchToHangar();
 }
 
 void Journey::WaitFor(std::string_view path) {

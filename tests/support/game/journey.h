@@ -36,6 +36,8 @@ protected:
     void Launch();
     /// The same, and waits for the main menu.
     void LaunchToHangar();
+    /// Quits once the server has answered all that was sent, and launches to the main menu again.
+    void Relaunch();
 
     /// These wait in real time, and throw when it takes too long.
     static void WaitFor(std::string_view path);
