@@ -75,7 +75,7 @@ TEST_F(FirstVisit, ANewPlayerIsNamedWelcomedAndLedIntoTheFirstBattleAcrossRestar
     EXPECT_EQ(TextOf("GenericPopup/Message"),
               "Are you sure you want to change your nickname from " + firstName + " to " + LongestName + "?");
     StepFor(0.6);
-    Screenshot("change-name-confirm");
+    ScreenshotAllShapes("change-name-confirm");
     Tap("GenericPopup/RightButton");
     WaitUntilGone("ChangeNameView");
     EXPECT_EQ(game.Caches().Player().Name(), LongestName);
