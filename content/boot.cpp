@@ -8,12 +8,14 @@
 #include "content/hangar/hangar_scenes.h"
 #include "content/match/match_scene.h"
 #include "content/modules/module_assets.h"
+#include "content/onboarding/onboarding.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/debug_screens.h"
 #include "content/screens/view_bundle.h"
 #include "content/tuning/tuning.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
+#include "menus/onboarding/onboarding_controller.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "services/load_time_hooks.h"
 
@@ -36,6 +38,7 @@ void BuildBootScene(Scene& scene) {
                         .aircraftPrefabsCollection = &AircraftPrefabs(),
                         .matchData = &WorldState<Metagame::MatchData>()};
 
+    scene.AddObject("OnboardingController").Add<Onboarding::OnboardingController>();
     root.Instantiate(BuildCachesPanel);
     scene.Instantiate(BuildLoadingView);  // what the window shows until the hangar's scene is there
 }
@@ -49,6 +52,7 @@ void BuildReloadScene(Scene& scene) {
 void RegisterContent() {
     RegisterModuleAssets();
     RegisterRankBadges();
+    RegisterOnboarding();
 
     Scenes& scenes = Scenes::Get();
     scenes.Register(BootSceneName, BuildBootScene);

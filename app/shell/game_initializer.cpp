@@ -5,6 +5,7 @@
 #include "app/shell/crash_reporting_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
+#include "menus/onboarding/onboarding_controller.h"
 #include "platform/client_settings.h"
 #include "services/analytics/analytics.h"
 #include "services/game_analytics/analytics.h"
@@ -161,6 +162,8 @@ void GameInitializer::InitializeGame() {
     _notificationsManager.Initialize();
     Analytics::Instance().SendDeviceSettings();
     Analytics::Instance().SendPlayerStatus();
+    if (auto* const onboarding = Onboarding::OnboardingController::Instance())
+        onboarding->Setup(_wireframe, _viewControllerFactory, _cacheCollection, *_requestorCollection);
 }
 
 void GameInitializer::StartGame() {

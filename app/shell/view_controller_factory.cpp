@@ -13,6 +13,8 @@
 #include "menus/fuel/fuel_details_view_controller.h"
 #include "menus/hangar/hangar_view_controller.h"
 #include "menus/hangar/rating_view_controller.h"
+#include "menus/profile/change_flag_view_controller.h"
+#include "menus/profile/change_name_view_controller.h"
 #include "menus/ranking/ranking_view_controller.h"
 #include "menus/ranks/ranks_view_controller.h"
 #include "menus/settings/settings_view_controller.h"
@@ -100,11 +102,13 @@ Screen& ViewControllerFactory::CreateSettingsViewController() {
 }
 
 Screen& ViewControllerFactory::CreateChangeNameViewController() {
-    throw std::logic_error("TODO ChangeName");
+    return Create<Views::ChangeNameViewController>(ViewNamed("ChangeNameView"), *_cacheCollection,
+                                                   *_requestorCollection, *_configCollection, _appDelegate, *this);
 }
 
 Screen& ViewControllerFactory::CreateChangeFlagViewController() {
-    throw std::logic_error("TODO ChangeFlag");
+    return Create<Views::ChangeFlagViewController>(ViewNamed("ChangeFlagView"), *_cacheCollection,
+                                                   *_requestorCollection, *_assets.flagCollection);
 }
 
 Screen& ViewControllerFactory::CreateRankingViewController() {

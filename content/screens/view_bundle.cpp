@@ -8,6 +8,7 @@
 #include "content/screens/hangar_stores.h"
 #include "content/screens/leaderboard_popup.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/profile_popups.h"
 #include "content/screens/rank_ladder.h"
 #include "content/screens/settings_popup.h"
 
@@ -28,6 +29,8 @@ Core::ViewBundle BuildViewBundle() {
         {"MatchmakingView", BuildMatchmakingView},
         {"GameplayView", BuildGameplayView},
         {"OnboardingInfoView", BuildOnboardingInfo},
+        {"ChangeNameView", BuildChangeNameView},
+        {"ChangeFlagView", BuildChangeFlagView},
     }};
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/game/journey.h"
 
+#include "metagame/requestors/metagame_requestor_collection.h"
+
 namespace Testing {
 namespace {
 
@@ -9,14 +11,35 @@ void Await(std::string_view path, const char* state, const std::function<bool()>
 
 }  // namespace
 
+void OnboardingSkipper::PresentSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) {
+    if (!steps.empty() && !std::exchange(_skipped, true)) _onboarding->SkipOnboarding();
+    _onboarding->PresentSteps(vc, steps);
+}
+
+void OnboardingSkipper::DismissSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) {
+    _onboarding->DismissSteps(vc, steps);
+}
+
 void Journey::Launch() {
     if (!backend) backend.emplace(backendOptions);
     game.Launch(backend->SettingsFile());
+    _onboardingSkipper.reset();
+    if (!onboarded) return;
+    _onboardingSkipper.emplace(*Onboarding::OnboardingController::Instance());
+    Framework::OnboardingPresenter() = Ref<Framework::IOnboardingPresenter>(&*_onboardingSkipper);
 }
 
 void Journey::LaunchToHangar() {
     Launch();
     WaitFor("HangarView");
+}
+
+void Journey::Relaunch() {
+    bool answered = false;
+    game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
+                                                           [&] { answered = true; });
+    if (!WaitUntil([&] { return answered; })) throw std::runtime_error("The server never answered");
+    LaunchToHangar();
 }
 
 void Journey::WaitFor(std::string_view path) {

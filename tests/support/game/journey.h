@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "menus/onboarding/onboarding_controller.h"
 #include "tests/support/game/driver.h"
 #include "tests/support/game/running_game.h"
 #include "tests/support/local_backend.h"
@@ -12,6 +13,20 @@ namespace Testing {
 
 using namespace Aerovant;
 
+/// Stands between the screens and the onboarding, and skips the whole onboarding at the first screen that lists steps,
+/// as `OnboardingController::SkipOnboarding` does.
+class OnboardingSkipper final : public Tracked, public Framework::IOnboardingPresenter {
+public:
+    explicit OnboardingSkipper(Onboarding::OnboardingController& onboarding) : _onboarding(onboarding) {}
+
+    void PresentSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) override;
+    void DismissSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) override;
+
+private:
+    Ref<Onboarding::OnboardingController> _onboarding;
+    bool _skipped = false;
+};
+
 /// One player's game against a backend of its own.
 class Journey : public testing::Test, public Tracked {
 protected:
@@ -21,6 +36,8 @@ protected:
     void Launch();
     /// The same, and waits for the main menu.
     void LaunchToHangar();
+    /// Quits once the server has answered all that was sent, and launches to the main menu again.
+    void Relaunch();
 
     /// These wait in real time, and throw when it takes too long.
     static void WaitFor(std::string_view path);
@@ -31,6 +48,11 @@ protected:
     BackendOptions backendOptions;
     std::optional<LocalBackend> backend;
     RunningGame game;
+    /// Off: the player meets the onboarding as a new player does, instead of having been through it.
+    bool onboarded = true;
+
+private:
+    std::optional<OnboardingSkipper> _onboardingSkipper;
 };
 
 }  // namespace Testing

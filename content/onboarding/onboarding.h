@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Aerovant::Content {
+
+/// The resource "Onboarding": the steps of the first visit, in order.
+void RegisterOnboarding();
+
+}  // namespace Aerovant::Content
