@@ -13,10 +13,9 @@ using namespace Driver;
 /// Taps, drags and types at random through every menu, as a child handed the phone would.
 class Wander : public Journey {
 protected:
-    /// What leads out of the menus into a match, and the top bar's name and flag until their popups are built.
+    /// What leads out of the menus into a match.
     static bool IsLeftOut(const Object& node) {
-        static const std::set<std::string, std::less<>> names = {"PracticeButton", "AttackButton", "DefendButton",
-                                                                 "ChangeNameButton", "ChangeFlagButton"};
+        static const std::set<std::string, std::less<>> names = {"PracticeButton", "AttackButton", "DefendButton"};
         for (const Object* at = &node; at; at = at->Parent()) {
             if (names.contains(at->Name())) return true;
         }
