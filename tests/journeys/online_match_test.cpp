@@ -68,7 +68,9 @@ public:
                 const Object& jet = id->Owner();
                 const auto* const health = jet.Get<JetHealthSystem>();
                 if (!jet.IsActiveInHierarchy() || !health) continue;
-                const Sample sample{now, jet.DrawnTransform().position, health->IsAlive()};
+                // The aircraft model, as the player sees it; the owner sends its pose.
+                const Vec3 model = health->GameplayAircraftVisuals().GetJetTransform().DrawnTransform().position;
+                const Sample sample{now, model, health->IsAlive()};
                 if (const auto* sync = jet.Get<JetSyncSystem>(); sync && sync->IsEnabled()) {
                     _paths[id->id].push_back(sample);
                 } else if (const auto* remote = jet.Get<JetRemoteSystem>(); remote && remote->IsEnabled()) {
@@ -211,6 +213,19 @@ protected:
         }
     }
 
+    /// Through the end panel, and the promotion if there is one.
+    void LeaveTheMatch(Device& device) {
+        const auto canGoOn = [&] {
+            return On(device, [] { return Driver::CanTap("ContinueButton") || Driver::CanTap("RankUp/CloseButton"); });
+        };
+        ASSERT_TRUE(WaitAll(canGoOn));
+        if (On(device, [] { return Driver::CanTap("RankUp/CloseButton"); })) {
+            On(device, [] { Driver::Tap("RankUp/CloseButton"); });
+            ASSERT_TRUE(WaitAll([&] { return On(device, [] { return Driver::CanTap("ContinueButton"); }); }));
+        }
+        On(device, [] { Driver::Tap("ContinueButton"); });
+    }
+
     /// From the main menus to a running match, with a bot at the stick of every player's jet.
     void StartMatch() {
         TapOnAll("HangarView/BattleButton");
@@ -290,7 +305,7 @@ protected:
 
     /// Back to the hangar, then a new login on every device: what the match paid has to be on the server.
     void ExpectRewardsAfterANewLogin(const std::vector<int64_t>& xpBefore, const std::vector<int64_t>& softBefore) {
-        TapOnAll("ContinueButton");
+        for (const auto& device : devices) ASSERT_NO_FATAL_FAILURE(LeaveTheMatch(*device));
         std::vector<int64_t> softAfter;
         for (const auto& device : devices) {
             ASSERT_TRUE(WaitAll([&] { return On(*device, [] { return Driver::IsShown("HangarView"); }); }));
