@@ -25,9 +25,7 @@ using namespace Aerovant::Gameplay;
 using Clock = std::chrono::steady_clock;
 
 /// One player's machine, and what it has seen of the match.
-struct Device : Tracked {
-    ~Device() { Expire(); }
-
+struct Device {
     RunningGame game;
     bool isLaunched = false;
     Scope untilQuit;
@@ -112,9 +110,9 @@ private:
     static std::optional<Vec3> OwnerAt(const std::vector<Sample>& path, double time) {
         const auto after = std::ranges::lower_bound(path, time, {}, &Sample::time);
         if (after == path.begin() || after == path.end()) return {};
-        for (auto point = path.begin(); point != path.end(); ++point) {
-            if (std::abs(point->time - time) < Margin && !point->isAlive) return {};
-        }
+        const auto nearby = std::ranges::subrange(std::ranges::lower_bound(path, time - Margin, {}, &Sample::time),
+                                                  std::ranges::upper_bound(path, time + Margin, {}, &Sample::time));
+        if (!std::ranges::all_of(nearby, &Sample::isAlive)) return {};
         const Sample& before = *(after - 1);
         const float factor = static_cast<float>((time - before.time) / (after->time - before.time));
         return Lerp(before.position, after->position, factor);
@@ -167,7 +165,8 @@ protected:
         ASSERT_TRUE(WaitAll([&] { return On(device, [] { return Driver::IsShown("HangarView"); }); }));
     }
 
-    /// Ends the game as a crash would: its world and its connections go at once.
+    /// Ends the game at once, wherever it is: its world goes, and its connections with it. The room still gets the
+    /// transport's goodbye, so it hears of the leave at once and not after its time-out.
     static void Kill(Device& device) {
         device.untilQuit.End();
         device.game.Quit();
@@ -251,14 +250,14 @@ protected:
         if (!match) return;
         device.hasWatchedMatch = true;
         Device* const seer = &device;
-        auto& client = *Scenes::Get().FindComponent<Networking::Client>();
-        if (network) client.Transport().SetSimulation(*network);
+        const Ref<Networking::Client> client = Scenes::Get().FindComponent<Networking::Client>();
+        if (network) client->Transport().SetSimulation(*network);
         match->OnMatchStarted.Add(device.untilQuit, [seer] { seer->startedAt = Clock::now(); });
-        match->OnMatchEnded.Add(device.untilQuit, [seer, &client](TeamType winner, int xp, int, int soft) {
+        match->OnMatchEnded.Add(device.untilQuit, [seer, client](TeamType winner, int xp, int, int soft) {
             seer->winner = winner;
             seer->xpGain = xp;
             seer->softGain = soft;
-            const Platform::TransportStatistics traffic = client.Transport().Statistics();
+            const Platform::TransportStatistics traffic = client->Transport().Statistics();
             seer->bytesPerSecond = static_cast<double>(traffic.bytesSent + traffic.bytesReceived) /
                                    ToSeconds(Clock::now() - seer->startedAt);
         });
@@ -274,11 +273,15 @@ protected:
     static int Slot(Device& device) {
         return On(device, [] { return Match().MatchData().playerIndex; });
     }
+    /// The matchmaker hands out the slots in the order in which the searches reach it.
+    Device& InSlot(int slot) const {
+        for (const auto& device : devices) {
+            if (device->isLaunched && Slot(*device) == slot) return *device;
+        }
+        throw std::out_of_range(fmt::format("No game plays in slot {}", slot));
+    }
     static Object& Bot(Device& device, int slot) {
         return On(device, [&]() -> Object& { return Match().bots.at(slot)->Owner(); });
-    }
-    static Networking::Client& MatchClient(Device& device) {
-        return On(device, []() -> Networking::Client& { return *Scenes::Get().FindComponent<Networking::Client>(); });
     }
 
     /// Whether each death that an owner announced has been seen once, and only once, on every other device.
@@ -303,8 +306,25 @@ protected:
         return count;
     }
 
+    /// What each player has, device by device.
+    struct Balances {
+        std::vector<int64_t> xp, soft, fuel;
+    };
+
+    Balances TakeBalances() const {
+        Balances balances;
+        for (const auto& device : devices) {
+            const Metagame::MetagameCacheCollection& caches = On(
+                *device, [&]() -> auto& { return device->game.Caches(); });
+            balances.xp.push_back(caches.Player().XP());
+            balances.soft.push_back(caches.Player().SoftCurrency());
+            balances.fuel.push_back(caches.Energy().Charges());
+        }
+        return balances;
+    }
+
     /// Back to the hangar, then a new login on every device: what the match paid has to be on the server.
-    void ExpectRewardsAfterANewLogin(const std::vector<int64_t>& xpBefore, const std::vector<int64_t>& softBefore) {
+    void ExpectRewardsAfterANewLogin(const Balances& before) {
         for (const auto& device : devices) ASSERT_NO_FATAL_FAILURE(LeaveTheMatch(*device));
         std::vector<int64_t> softAfter;
         for (const auto& device : devices) {
@@ -319,8 +339,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Relaunch(device));
             const auto& player = On(
                 device, [&]() -> auto& { return device.game.Caches().Player(); });
-            EXPECT_EQ(player.XP(), xpBefore[i] + device.xpGain) << i;
-            EXPECT_GE(player.SoftCurrency(), softBefore[i] + device.softGain) << i;
+            EXPECT_EQ(player.XP(), before.xp[i] + device.xpGain) << i;
+            EXPECT_GE(player.SoftCurrency(), before.soft[i] + device.softGain) << i;
             EXPECT_EQ(player.SoftCurrency(), softAfter[i]) << i;
         }
 
@@ -355,14 +375,7 @@ protected:
     void PlayWholeMatch(int count) {
         if (options.tuning == "{}") options.tuning = ShortMatch(20);
         ASSERT_NO_FATAL_FAILURE(Launch(count));
-        std::vector<int64_t> xp, soft, fuel;
-        for (const auto& device : devices) {
-            On(*device, [&] {
-                xp.push_back(device->game.Caches().Player().XP());
-                soft.push_back(device->game.Caches().Player().SoftCurrency());
-                fuel.push_back(device->game.Caches().Energy().Charges());
-            });
-        }
+        const Balances before = TakeBalances();
 
         ASSERT_NO_FATAL_FAILURE(StartMatch());
         std::vector<int> slots;
@@ -371,15 +384,15 @@ protected:
         for (size_t i = 0; i < devices.size(); ++i) {
             On(*devices[i], [&] {
                 const int charges = Content::Tuning().Energy().ChargesPerMatch();
-                EXPECT_EQ(devices[i]->game.Caches().Energy().Charges(), fuel[i] - charges) << i;
+                EXPECT_EQ(devices[i]->game.Caches().Energy().Charges(), before.fuel[i] - charges) << i;
                 for (const int slot : slots) {
                     EXPECT_TRUE(GetJetById(fmt::format("J{}", slot))) << "slot " << slot << " on " << i;
                 }
             });
         }
         if (count < 6) {
-            EXPECT_TRUE(Bot(*devices[0], 5).Require<JetAISystem>().IsLive()) << "the host flies the bots";
-            EXPECT_TRUE(Bot(*devices[1], 5).Require<JetRemoteSystem>().IsEnabled());
+            EXPECT_TRUE(Bot(InSlot(0), 5).Require<JetAISystem>().IsLive()) << "the host flies the bots";
+            EXPECT_TRUE(Bot(InSlot(1), 5).Require<JetRemoteSystem>().IsEnabled());
         }
 
         // A few deaths for certain, besides those of the fight: every pilot crashes once, early on.
@@ -393,7 +406,7 @@ protected:
         fmt::print("{} players: {} deaths were announced, and the {} won\n", count, AllDeaths(),
                    devices[0]->winner == TeamType::Attacker ? "attackers" : "defenders");
         ExpectReplicasToFollowTheirOwners();
-        ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(xp, soft));
+        ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(before));
     }
 
     LogRecorder log;
@@ -421,12 +434,10 @@ TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlo
     options.tuning = ShortMatch(25);
     ASSERT_NO_FATAL_FAILURE(Launch(3));
     ASSERT_NO_FATAL_FAILURE(StartMatch());
-    Device &newHost = *devices[1], &guest = *devices[2];
-    ASSERT_EQ(Slot(*devices[0]), 0);
-    ASSERT_EQ(Slot(newHost), 1);
+    Device &host = InSlot(0), &newHost = InSlot(1), &guest = InSlot(2);
     PlayFor(2);
 
-    Kill(*devices[0]);
+    Kill(host);
     ASSERT_TRUE(WaitAll([&] {
         return On(newHost, [] { return !GetJetById("J0"); }) && On(guest, [] { return !GetJetById("J0"); }) &&
                On(newHost, [] { return Match().bots[0]->Owner().IsActive(); });
@@ -462,13 +473,7 @@ TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlo
 TEST_F(OnlineMatch, WhenTheRoomIsKilledTheMatchRunsToItsEndAndLeadsBackToTheHangar) {
     options.tuning = ShortMatch(20);
     ASSERT_NO_FATAL_FAILURE(Launch(2));
-    std::vector<int64_t> xp, soft;
-    for (const auto& device : devices) {
-        On(*device, [&] {
-            xp.push_back(device->game.Caches().Player().XP());
-            soft.push_back(device->game.Caches().Player().SoftCurrency());
-        });
-    }
+    const Balances before = TakeBalances();
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     PlayFor(2);
 
@@ -477,7 +482,7 @@ TEST_F(OnlineMatch, WhenTheRoomIsKilledTheMatchRunsToItsEndAndLeadsBackToTheHang
     kill(room, SIGKILL);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     EXPECT_EQ(log.TakeErrors("Lost connection!"), 2);
-    ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(xp, soft));
+    ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(before));
 }
 
 }  // namespace
