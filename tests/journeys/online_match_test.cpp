@@ -431,7 +431,7 @@ TEST_F(OnlineMatch, SixPlayersAgreeOnALossyAndSlowNetworkAndReplicasFollowTheirO
 }
 
 TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlot) {
-    options.tuning = ShortMatch(25);
+    options.tuning = R"({"convoy": {"StartingEta": 25}, "bot_health": {"Health": 1000}})";  // bots that stay up
     ASSERT_NO_FATAL_FAILURE(Launch(3));
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     Device &host = InSlot(0), &newHost = InSlot(1), &guest = InSlot(2);
@@ -453,6 +453,7 @@ TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlo
     auto& ownBot = Bot(newHost, 0);
     On(newHost,
        [&] { HealthOf(ownBot).OnDamage.Add(this, [&](float damage, const auto&) { damages.push_back(damage); }); });
+    ASSERT_TRUE(WaitAll([&] { return On(newHost, [&] { return ownBot.Require<JetHealthSystem>().IsAlive(); }); }));
     const Vec3 ownedAt = On(newHost, [&] { return ownBot.Position(); });
     const Vec3 seenAt = On(guest, [&] { return Bot(guest, 0).Position(); });
     PlayFor(2);
