@@ -3,11 +3,20 @@
 #include "combat/screens/battle_view.h"
 #include "content/match/match_scene.h"
 #include "engine/core/scenes.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/analytics_logger.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game/match_journey.h"
 
 namespace Testing {
 namespace {
+
+/// The names of the analytics events that the game sends.
+struct EventNames : Orlo::Modules::AnalyticsModule::IAnalyticsLogger {
+    void LogEvent(const std::string& eventId, const Orlo::TextMap&, bool) override { names.push_back(eventId); }
+
+    std::vector<std::string> names;
+};
 
 class BattleScreen : public MatchJourney {
 protected:
@@ -65,6 +74,8 @@ TEST_F(BattleScreen, AFailedSearchCanBeTriedAgainAndCancelledAndCostsNoFuel) {
     backendOptions.roomWaitMs = 0;
     OpenBattleScreen();
     const int fuel = game.Caches().Energy().Charges();
+    const auto events = std::make_shared<EventNames>();
+    Orlo::Modules::Analytics::AddLogger(events);
 
     Driver::Tap("StartButton");
     WaitFor("MatchmakingView/Error");
@@ -81,6 +92,8 @@ TEST_F(BattleScreen, AFailedSearchCanBeTriedAgainAndCancelledAndCostsNoFuel) {
     WaitUntilGone("MatchmakingView");
     EXPECT_TRUE(Driver::CanTap("StartButton"));
     EXPECT_EQ(game.Caches().Energy().Charges(), fuel);
+    EXPECT_EQ(std::ranges::count(events->names, "MatchmakingError"), 1);
+    EXPECT_EQ(std::ranges::count(events->names, "MatchmakingCancelled"), 1);
 }
 
 TEST_F(BattleScreen, ARoomThatCannotBeReachedLeadsBackToTheHangar) {
