@@ -62,7 +62,7 @@ Core::FlagCollection BuildFlagCollection() {
         collection.flags.push_back({country.common_name.empty() ? country.name : country.common_name, country.alpha_2,
                                     regions.Of(country.alpha_2), FlagOf(country.alpha_2)});
     }
-    std::ranges::sort(collection.flags | std::views::drop(1), {}, &Core::FlagData::countryName);
+    std::ranges::sort(std::next(collection.flags.begin()), collection.flags.end(), {}, &Core::FlagData::countryName);
     collection.Initialize();
     return collection;
 }

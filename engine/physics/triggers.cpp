@@ -47,10 +47,10 @@ void Triggers::RaiseContacts(std::span<Collider* const> colliders) {
         collider->_sweptFrom = FromBullet(collider->_body->getWorldTransform().getOrigin());
 
     // Handlers add and remove colliders, so they run only now.
-    for (const auto& [trigger, other, fraction] : _begun) {
-        if (!TakesPart(trigger) || !TakesPart(other)) continue;
-        Log::Guarded([&] { trigger->OnTriggerEnter(*other); });
-        Log::Guarded([&] { other->OnTriggerEnter(*trigger); });
+    for (const Contact& contact : _begun) {
+        if (!TakesPart(contact.trigger) || !TakesPart(contact.other)) continue;
+        Log::Guarded([&] { contact.trigger->OnTriggerEnter(*contact.other); });
+        Log::Guarded([&] { contact.other->OnTriggerEnter(*contact.trigger); });
     }
     _begun.clear();
 }

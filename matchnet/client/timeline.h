@@ -27,7 +27,7 @@ public:
         if (!std::isfinite(timestamp)) return;
         const auto sameTime = std::ranges::equal_range(_points, timestamp, {}, &Point::Timestamp);
         if constexpr (std::equality_comparable<T>) {
-            if (std::ranges::count(sameTime, data, &Point::Data) > 0) return;
+            if (std::ranges::count(sameTime.begin(), sameTime.end(), data, &Point::Data) > 0) return;
         }
         _points.insert(sameTime.end(), {timestamp, std::move(data)});
     }

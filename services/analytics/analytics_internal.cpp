@@ -34,7 +34,9 @@ void AnalyticsInternal::LogMonitorEvent(const std::string& eventId, const TextMa
 }
 
 void AnalyticsInternal::AddLogger(std::shared_ptr<IAnalyticsLogger> logger) {
-    if (logger && _loggersTypes.insert(typeid(*logger)).second) _loggers.push_back(std::move(logger));
+    if (!logger) return;
+    const IAnalyticsLogger& added = *logger;
+    if (_loggersTypes.insert(typeid(added)).second) _loggers.push_back(std::move(logger));
 }
 
 void AnalyticsInternal::RemoveLogger(const IAnalyticsLogger& logger) {

@@ -111,7 +111,7 @@ TEST_F(Definitions, ANewPlayerUpgradesAtOnceAndEarnsAnAircraftInAboutTenMatches)
     }
 
     const int64_t missing = std::next(first)->second.PurchaseInfo.Soft - coins;
-    EXPECT_NEAR(missing / tuning.Scores().RemoteConfig().MatchFinishedSoftCurrencyReward, 10, 2);
+    EXPECT_NEAR(double(missing) / tuning.Scores().RemoteConfig().MatchFinishedSoftCurrencyReward, 10, 2);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace Testing {
 namespace {
 
 using namespace Driver;
-using testing::HasSubstr;
 
 class TopBarPopups : public MatchJourney {
 protected:

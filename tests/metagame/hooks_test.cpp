@@ -18,8 +18,9 @@ class HookPools : public MetagameTest {
 protected:
     HookPools() {
         target.Expose("Note", std::function([this](int64_t time) { seen.push_back(time); }));
-        target.Expose("Load",
-                      std::function([](int64_t time, const Cargo& cargo) { return Cargo(time + cargo.crates); }));
+        target.Expose("Load", std::function([](int64_t time, const Cargo& cargo) {
+                          return Cargo{static_cast<int>(time + cargo.crates)};
+                      }));
         target.Expose("Narrow", std::function([](int32_t) {}));
     }
 

@@ -102,8 +102,8 @@ TEST(Scheme, PacksBoolsAndBitsWhereTheFirstOfThemStands) {
                                                             {0x123456, 24, "56 34 12"},
                                                             {0, 0, ""},
                                                             {~0ul, 64, "FF FF FF FF FF FF FF FF"}};
-    for (const auto& [value, bits, hex] : cases) {
-        ExpectEncoding(value, hex, [bits](Scheme& scheme, uint64_t& field) { scheme.SetBits(field, bits); });
+    for (const auto& [value, width, hex] : cases) {
+        ExpectEncoding(value, hex, [bits = width](Scheme& scheme, uint64_t& field) { scheme.SetBits(field, bits); });
     }
 }
 
@@ -112,7 +112,8 @@ TEST(Scheme, QuantisesLossyFloats) {
         {0.25f, 8, "40", 64 / 254.f}, {0.5f, 10, "FF 01", 0.5f}, {2, 8, "FE", 1},   {-1, 8, "00", 0},
         {0.5f, 1, "00", 0},           {0.51f, 1, "01", 1},       {NAN, 8, "00", 0}, {1, 30, "FE FF FF 3F", 1}};
     for (const auto& [value, bits, hex, arrives] : cases) {
-        EXPECT_EQ(Written([&](SchemeWriter& writer) { writer.WriteLossy(value, 0, 1, bits); }), hex);
+        EXPECT_EQ(Written([value = value, bits = bits](SchemeWriter& writer) { writer.WriteLossy(value, 0, 1, bits); }),
+                  hex);
         const Bytes bytes = FromHex(hex);
         EXPECT_EQ(SchemeReader(bytes).ReadLossyFloat(0, 1, bits), arrives) << hex;
     }
