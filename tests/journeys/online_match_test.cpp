@@ -12,6 +12,7 @@
 #include "metagame/ranking/ranking_client.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game/driver.h"
+#include "tests/support/game/onboarding_skipper.h"
 #include "tests/support/game/running_game.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/log_recorder.h"
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 /// One player's machine, and what it has seen of the match.
 struct Device {
     RunningGame game;
+    std::optional<OnboardingSkipper> onboardingSkipper;  // these players have been through it
     bool isLaunched = false;
     Scope untilQuit;
     bool hasWatchedMatch = false;
@@ -160,6 +162,10 @@ protected:
 
     void Relaunch(Device& device) {
         device.game.Launch(backend->SettingsFile());
+        On(device, [&] {
+            device.onboardingSkipper.emplace(*Onboarding::OnboardingController::Instance());
+            Framework::OnboardingPresenter() = Ref<Framework::IOnboardingPresenter>(&*device.onboardingSkipper);
+        });
         device.isLaunched = true;
         device.hasWatchedMatch = false;
         ASSERT_TRUE(WaitAll([&] { return On(device, [] { return Driver::IsShown("HangarView"); }); }));

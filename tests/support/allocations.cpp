@@ -26,6 +26,14 @@ void* operator new(size_t size) {
 
 #endif
 
+bool Testing::CountsOnlyNew() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 size_t Testing::CountAllocations(const std::function<void()>& work) {
     const size_t before = allocations;
     work();

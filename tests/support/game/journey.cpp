@@ -11,15 +11,6 @@ void Await(std::string_view path, const char* state, const std::function<bool()>
 
 }  // namespace
 
-void OnboardingSkipper::PresentSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) {
-    if (!steps.empty() && !std::exchange(_skipped, true)) _onboarding->SkipOnboarding();
-    _onboarding->PresentSteps(vc, steps);
-}
-
-void OnboardingSkipper::DismissSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) {
-    _onboarding->DismissSteps(vc, steps);
-}
-
 void Journey::Launch() {
     if (!backend) backend.emplace(backendOptions);
     game.Launch(backend->SettingsFile());

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "menus/onboarding/onboarding_controller.h"
 #include "tests/support/game/driver.h"
+#include "tests/support/game/onboarding_skipper.h"
 #include "tests/support/game/running_game.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/log_recorder.h"
@@ -12,20 +12,6 @@
 namespace Testing {
 
 using namespace Aerovant;
-
-/// Stands between the screens and the onboarding, and skips the whole onboarding at the first screen that lists steps,
-/// as `OnboardingController::SkipOnboarding` does.
-class OnboardingSkipper final : public Tracked, public Framework::IOnboardingPresenter {
-public:
-    explicit OnboardingSkipper(Onboarding::OnboardingController& onboarding) : _onboarding(onboarding) {}
-
-    void PresentSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) override;
-    void DismissSteps(Framework::IViewController& vc, const std::vector<std::string>& steps) override;
-
-private:
-    Ref<Onboarding::OnboardingController> _onboarding;
-    bool _skipped = false;
-};
 
 /// One player's game against a backend of its own.
 class Journey : public testing::Test, public Tracked {
