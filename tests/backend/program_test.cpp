@@ -1,3 +1,4 @@
+#include "backend/storage/database.h"
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/local_backend.h"
@@ -21,6 +22,14 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         std::filesystem::create_directories(damaged.back().parent_path());
         Files::WriteAtomically(damaged.back(), garbage);
     }
+    const std::filesystem::path foreign = folder.Path() / "foreign";
+    std::filesystem::create_directories(foreign / "backend");
+    {
+        Backend::Database database(foreign / "backend/players.sqlite");
+        Backend::Transaction transaction(database);
+        transaction.Run("CREATE TABLE accounts (name TEXT, balance INTEGER)");
+        transaction.Commit();
+    }
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--data-dir=" + running.DataFolder().string()}, "already running"},
@@ -32,6 +41,7 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         {{"--data-dir=" + badTuning}, "another --data-dir"},
         {{"--data-dir=" + (folder.Path() / "players.sqlite").string()}, "players.sqlite: file is not a database"},
         {{"--data-dir=" + (folder.Path() / "secrets.json").string()}, "secrets.json is damaged"},
+        {{"--data-dir=" + foreign.string()}, "players.sqlite: no such column"},
     };
     for (const auto& [arguments, advice] : cases) {
         ChildProcess backend("aerovant-backend", arguments);
