@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "tests/support/allocations.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game/journey.h"
 #include "tests/support/game/off_screen.h"
 
@@ -180,6 +181,27 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
         }
     }
     EXPECT_EQ(Files::Read(credentials), account);
+}
+
+TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
+    const TempFolder folder;
+    const std::string data = "--data-dir=" + folder.Path().string();
+    const std::filesystem::path settings = folder.Path() / "settings.json";
+    Files::WriteAtomically(settings, R"({"gameServer": {"port": "the usual"}})");
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data-dir=" + (settings / "data").string()}, "Cannot write to"},
+        {{data, "--settings=" + settings.string()}, "settings.json is not a settings file"},
+        {{data, "--settings=" + (folder.Path() / "missing.json").string()}, "There is no"},
+        {{data, "--size=10x10"}, "--size takes"},
+    };
+    for (const auto& [arguments, advice] : cases) {
+        ChildProcess game("aerovant", arguments);
+        EXPECT_EQ(game.WaitForExit(), 1) << advice;
+        EXPECT_THAT(game.Output(), testing::HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "it left files behind";
 }
 
 }  // namespace
