@@ -25,6 +25,9 @@ Accounts::Accounts(Database& database, const Definitions& definitions)
     transaction.Run(
         "CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT "
         "NULL)");
+    // Tables of the same names from elsewhere are refused here, before anything is written to them.
+    transaction.Run("SELECT id, state FROM accounts LIMIT 0");
+    transaction.Run("SELECT order_id, account, product FROM receipts LIMIT 0");
     transaction.Commit();
 }
 
@@ -35,7 +38,7 @@ Accounts::Credentials Accounts::Create(const Change& setUp) {
     setUp(player);
 
     Transaction transaction(_database);
-    transaction.Run("INSERT INTO accounts VALUES (?, ?)", account.id, Json::ToText(account));
+    transaction.Run("INSERT INTO accounts (id, state) VALUES (?, ?)", account.id, Json::ToText(account));
     transaction.CommitWithoutSync();
     return credentials;
 }
@@ -63,7 +66,7 @@ bool Accounts::Redeem(const std::string& id, const std::string& orderId, const s
     Transaction transaction(_database);
     if (!transaction.Run("SELECT 1 FROM receipts WHERE order_id = ?", orderId).empty()) return false;
     Update(transaction, id, [&](Player& player) { player.GrantIap(productId); });
-    transaction.Run("INSERT INTO receipts VALUES (?, ?, ?)", orderId, id, productId);
+    transaction.Run("INSERT INTO receipts (order_id, account, product) VALUES (?, ?, ?)", orderId, id, productId);
     transaction.Commit();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "backend/storage/database.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace Backend {
@@ -40,7 +42,17 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 void Database::Fail() const {
-    throw std::runtime_error(fmt::format("Cannot use {}: {}", _file.string(), sqlite3_errmsg(_connection.get())));
+    sqlite3* const connection = _connection.get();
+    std::string reason = sqlite3_errmsg(connection);
+    // SQLite says "disk I/O error" for a full disk too, so the system's own reason is added.
+    switch (sqlite3_errcode(connection) & 0xff) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+            if (const int error = sqlite3_system_errno(connection)) reason += " (" + std::string(strerror(error)) + ")";
+    }
+    throw std::runtime_error(fmt::format("Cannot use {}: {}", _file.string(), reason));
 }
 
 Transaction::Transaction(Database& database) : _database(database), _lock(database._mutex) {

@@ -55,6 +55,11 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
         unlink(temporary.c_str());
         throw;
     }
+    // The new name lives in the folder, which is synced too, so that a power cut cannot undo the write. Some file
+    // systems cannot sync a folder; the content is in place all the same.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const Descriptor directory{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (directory.number >= 0) static_cast<void>(fsync(directory.number) == 0);
 }
 
 std::filesystem::path ProgramFolder() {

@@ -11,7 +11,8 @@ namespace Engine::Files {
 /// Nothing when the file does not exist.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file in one step, so that a failed write leaves the old content. Only its owner can read it.
+/// Replaces the file in one step, so that a failed write leaves the old content, and syncs it to the disk. Only its
+/// owner can read it.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// The folder of the running program.

@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// Where a stand-in puts what the real thing would send away: a file of JSON lines in the data folder. A full file
-/// becomes "<name>.jsonl.1", in place of the one before. Any thread may append.
+/// becomes "<name>.jsonl.1", in place of the one before. Only its owner can read it. Any thread may append.
 class Journal {
 public:
     using Fields = Engine::OrderedMap<std::string, std::string>;
@@ -30,6 +30,8 @@ public:
     void Append(std::string event, Fields fields = {});
 
 private:
+    void AppendWhole(std::string_view line) const;
+
     std::filesystem::path _path;
     std::mutex _mutex;
 };

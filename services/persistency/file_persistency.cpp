@@ -28,7 +28,15 @@ std::string Json::JsonSerializer::SerializeObject(const Writer& write) const {
 }
 
 void FilePersistency::ReadFile(const std::optional<std::string>& name, const ISerializer::Reader& read) const {
-    if (const auto text = Engine::Files::Read(PathOf(name))) _serializer->DeserializeObject(*text, read);
+    const std::filesystem::path path = PathOf(name);
+    const auto text = Engine::Files::Read(path);
+    if (!text) return;
+    try {
+        _serializer->DeserializeObject(*text, read);
+    } catch (const Engine::Json::Error& error) {
+        // The message is all that the player sees of it, so it says which file to look at.
+        throw Engine::Json::Error(path.string() + " is damaged: " + error.what());
+    }
 }
 
 void FilePersistency::WriteFile(const std::optional<std::string>& name, const ISerializer::Writer& write) const {

@@ -50,7 +50,8 @@ private:
 
 }  // namespace Json
 
-/// Stores objects at a base path, or by name below it. Errors of the file system and of the text are thrown.
+/// Stores objects at a base path, or by name below it. Errors of the file system and of the text are thrown, and
+/// those of the text name the file.
 class IFilePersistency {
 public:
     virtual ~IFilePersistency() = default;

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <sys/resource.h>
 
 #include "backend/crypto.h"
 #include "engine/core/files.h"
@@ -9,6 +12,7 @@
 #include "metagame/protos/configuration/get_configs_response.pb.h"
 #include "metagame/protos/requests/purchase_aircraft_upgrade.pb.h"
 #include "metagame/protos/requests/update_onboarding.pb.h"
+#include "tests/support/child_process.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/wire/game_connection.h"
 
@@ -155,35 +159,50 @@ TEST(GameServer, ClosesAConnectionThatBreaksTheProtocol) {
     }
 }
 
-TEST(GameServer, AKillInAStreamOfPurchasesLosesNothingAcknowledgedAndLeavesNothingHalfDone) {
-    constexpr int Levels = 2000;
-    const std::vector<std::string> ladder(Levels, R"({"PurchaseInfo": {"Soft": 7, "DeliverTime": 0}})");
-    LocalBackend backend({.tuning = fmt::format(R"({{"new_player": {{"SoftCurrency": 1000000}},
-        "aircrafts": {{"kestrel": {{"Upgrades": {{"wings": [{}]}}}}}}}})",
-                                                fmt::join(ladder, ","))});
-    const Credentials credentials = GameConnection(backend.Port()).CreateAccount();
+/// An account on a long ladder of cheap upgrades. Even steps buy a level and odd steps claim it, so the state tells
+/// how many steps were applied.
+class UpgradeStream : public testing::Test {
+protected:
+    static constexpr int Levels = 2000;
+    static constexpr int Coins = 1'000'000;
 
-    // Even steps buy a level and odd steps claim it, so the state tells how many steps were applied.
-    const auto appliedSteps = [&](GameConnection& game) {
+    static std::string Tuning() {
+        const std::vector<std::string> ladder(Levels, R"({"PurchaseInfo": {"Soft": 7, "DeliverTime": 0}})");
+        return fmt::format(R"({{"new_player": {{"SoftCurrency": {}}},
+            "aircrafts": {{"kestrel": {{"Upgrades": {{"wings": [{}]}}}}}}}})",
+                           Coins, fmt::join(ladder, ","));
+    }
+
+    int AppliedSteps(GameConnection& game) const {
         const auto state = game.LogIn(credentials);
         const int fitted = state.aircrafts(0).upgrades().at("wings") - 1;
-        EXPECT_EQ(state.playersoftcurrency(), 1'000'000 - 7 * (fitted + state.pendingdeliveries_size()));
+        EXPECT_EQ(state.playersoftcurrency(), Coins - 7 * (fitted + state.pendingdeliveries_size()));
         return 2 * fitted + state.pendingdeliveries_size();
-    };
+    }
 
-    int acknowledged = 0;
-    for (const int answersBeforeKill : {1, 8, 21, 40}) {
-        GameConnection game(backend.Port());
-        const int applied = appliedSteps(game);
-        ASSERT_GE(applied, acknowledged);
-
+    /// Sends the next steps in one go; the answers are left to the caller.
+    static void SendSteps(GameConnection& game, int first, int count) {
         std::string stream;
-        for (int step = applied; step < applied + 900; ++step) {
+        for (int step = first; step < first + count; ++step) {
             stream +=
                 Pack({FrameKind::Request, 1, step % 2 ? Routes::ClaimAircraftUpgrade : Routes::PurchaseAircraftUpgrade,
                       game.Encode(WingsAt(2 + step / 2))});
         }
         game.Socket().SendBytes(stream);
+    }
+
+    LocalBackend backend{{.tuning = Tuning()}};
+    const Credentials credentials = GameConnection(backend.Port()).CreateAccount();
+};
+
+TEST_F(UpgradeStream, AKillLosesNothingAcknowledgedAndLeavesNothingHalfDone) {
+    int acknowledged = 0;
+    for (const int answersBeforeKill : {1, 8, 21, 40}) {
+        GameConnection game(backend.Port());
+        const int applied = AppliedSteps(game);
+        ASSERT_GE(applied, acknowledged);
+
+        SendSteps(game, applied, 900);
         for (acknowledged = applied; const auto answer = game.Socket().Receive(); ++acknowledged) {
             ASSERT_EQ(answer->kind, FrameKind::Reply);
             if (acknowledged + 1 == applied + answersBeforeKill) backend.Kill();
@@ -191,7 +210,38 @@ TEST(GameServer, AKillInAStreamOfPurchasesLosesNothingAcknowledgedAndLeavesNothi
         backend.Restart();
     }
     GameConnection game(backend.Port());
-    EXPECT_GE(appliedSteps(game), acknowledged);
+    EXPECT_GE(AppliedSteps(game), acknowledged);
+}
+
+TEST_F(UpgradeStream, AFullDiskRefusesChangesAndLosesNothingAcknowledged) {
+    // No file may grow past this size, as on a disk that fills up, for the backend started now.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{512 * 1024, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    backend.Restart();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    GameConnection game(backend.Port());
+    game.LogIn(credentials);
+    constexpr int Steps = 1500;
+    SendSteps(game, 0, Steps);
+    int acknowledged = 0, refused = 0;
+    for (int answer = 0; answer < Steps; ++answer) {
+        const auto frame = game.Socket().Receive();
+        ASSERT_TRUE(frame) << "the backend went away after " << answer << " answers";
+        ASSERT_EQ(frame->kind, refused ? FrameKind::Error : frame->kind) << "a step after a refused one";
+        (frame->kind == FrameKind::Reply ? acknowledged : refused) += 1;
+    }
+    EXPECT_GT(refused, 0) << "the disk never filled";
+    EXPECT_THAT(backend.Process().Output(), testing::HasSubstr("failed: Cannot use"));
+
+    backend.Restart();
+    GameConnection after(backend.Port());
+    EXPECT_GE(AppliedSteps(after), acknowledged);
+    EXPECT_GT(acknowledged, 0);
 }
 
 class MutatedFrames : public testing::TestWithParam<const char*> {};

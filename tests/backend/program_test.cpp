@@ -1,3 +1,4 @@
+#include "backend/storage/database.h"
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/local_backend.h"
@@ -13,6 +14,22 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
     const std::string ownFolder = "--data-dir=" + folder.Path().string();
     const std::string badTuning = folder.Path() / "tuning.json";
     Files::WriteAtomically(badTuning, R"({"energy": {"MaxCharges": "five"}})");
+    // A damaged file of the backend's own is left for its owner to look at, never replaced by a new one.
+    const std::string garbage("\x9f\x00{\"SQLite format 3", 19);
+    std::vector<std::filesystem::path> damaged;
+    for (const char* file : {"players.sqlite", "secrets.json"}) {
+        damaged.push_back(folder.Path() / file / "backend" / file);
+        std::filesystem::create_directories(damaged.back().parent_path());
+        Files::WriteAtomically(damaged.back(), garbage);
+    }
+    const std::filesystem::path foreign = folder.Path() / "foreign";
+    std::filesystem::create_directories(foreign / "backend");
+    {
+        Backend::Database database(foreign / "backend/players.sqlite");
+        Backend::Transaction transaction(database);
+        transaction.Run("CREATE TABLE accounts (name TEXT, balance INTEGER)");
+        transaction.Commit();
+    }
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--data-dir=" + running.DataFolder().string()}, "already running"},
@@ -22,6 +39,9 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         {{ownFolder, "--serializer=xml"}, "--serializer takes"},
         {{ownFolder, "--tuning=" + badTuning}, "Correct the tuning"},
         {{"--data-dir=" + badTuning}, "another --data-dir"},
+        {{"--data-dir=" + (folder.Path() / "players.sqlite").string()}, "players.sqlite: file is not a database"},
+        {{"--data-dir=" + (folder.Path() / "secrets.json").string()}, "secrets.json is damaged"},
+        {{"--data-dir=" + foreign.string()}, "players.sqlite: no such column"},
     };
     for (const auto& [arguments, advice] : cases) {
         ChildProcess backend("aerovant-backend", arguments);
@@ -30,6 +50,7 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(std::ranges::count(backend.Output(), '\n'), 1) << backend.Output();
     }
     EXPECT_FALSE(exists(folder.Path() / "client-settings.json"));
+    for (const auto& file : damaged) EXPECT_EQ(Files::Read(file), garbage) << file;
 }
 
 }  // namespace

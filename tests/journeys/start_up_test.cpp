@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "tests/support/allocations.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game/journey.h"
 #include "tests/support/game/off_screen.h"
 
@@ -146,13 +147,62 @@ TEST_F(StartUp, ResumingWhileDisconnectedStartsANewSession) {
     EXPECT_TRUE(log.Contains("[Notifications] Registered retention notifications"));
 }
 
-TEST_F(StartUp, DamagedCredentialsShowTheServerErrorAndAreLeftAlone) {
+TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
+    LaunchToHangar();
+    const std::string player = PlayerId();
     const std::filesystem::path credentials = game.DataFolder() / "auth.json";
-    Files::WriteAtomically(credentials, "{\"Id\": \"abc");
-    Launch();
-    ExpectPopup("SERVER ERROR");
-    EXPECT_EQ(log.TakeErrors("Login failed"), 1);
-    EXPECT_EQ(Files::Read(credentials), "{\"Id\": \"abc");
+    const std::string account = *Files::Read(credentials);
+    const std::pair<const char*, std::string> damages[] = {
+        {"zero bytes", ""},
+        {"truncated", account.substr(0, account.size() / 2)},
+        {"random bytes", std::string("\x9f\x00\xc3(\xff{\"", 8)},
+        {"the wrong shape", R"([{"Id": 5, "SecurityToken": null}])"},
+    };
+
+    // Without readable credentials the login fails, and the file is kept for the player to mend.
+    for (const auto& [damage, text] : damages) {
+        Files::WriteAtomically(credentials, text);
+        Launch();
+        ExpectPopup("SERVER ERROR");
+        EXPECT_EQ(log.TakeErrors("auth.json is damaged"), 1) << damage;
+        EXPECT_EQ(Files::Read(credentials), text) << damage;
+    }
+    Files::WriteAtomically(credentials, account);
+
+    // The other files are set aside or downloaded anew, and the game goes on with the same account.
+    for (const char* file : {"preferences.json", "plugins.json", "aerovant"}) {
+        for (const auto& [damage, text] : damages) {
+            game.Quit();  // which saves the preferences
+            Files::WriteAtomically(game.DataFolder() / file, text);
+            LaunchToHangar();
+            EXPECT_EQ(PlayerId(), player) << file << ", " << damage;
+            if (file != std::string("aerovant")) {
+                EXPECT_EQ(log.TakeErrors(std::string(file) + " cannot be read and is set aside"), 1) << damage;
+            }
+        }
+    }
+    EXPECT_EQ(Files::Read(credentials), account);
+}
+
+TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
+    const TempFolder folder;
+    const std::string data = "--data-dir=" + folder.Path().string();
+    const std::filesystem::path settings = folder.Path() / "settings.json";
+    Files::WriteAtomically(settings, R"({"gameServer": {"port": "the usual"}})");
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data-dir=" + (settings / "data").string()}, "Cannot write to"},
+        {{data, "--settings=" + settings.string()}, "settings.json is not a settings file"},
+        {{data, "--settings=" + (folder.Path() / "missing.json").string()}, "There is no"},
+        {{data, "--size=10x10"}, "--size takes"},
+    };
+    for (const auto& [arguments, advice] : cases) {
+        ChildProcess game("aerovant", arguments);
+        EXPECT_EQ(game.WaitForExit(), 1) << advice;
+        EXPECT_THAT(game.Output(), testing::HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "it left files behind";
 }
 
 }  // namespace

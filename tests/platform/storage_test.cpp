@@ -1,8 +1,13 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "engine/core/files.h"
 #include "platform/base64.h"
 #include "platform/client_settings.h"
 #include "platform/preferences.h"
 #include "platform/stand_ins/crash_reporting_sdk.h"
+#include "platform/text.h"
 #include "tests/support/world_test.h"
 
 namespace Testing {
@@ -75,6 +80,29 @@ TEST_F(StorageTest, AJournalKeepsTwoCappedFiles) {
     }
     EXPECT_EQ(files, 2);
     EXPECT_NE(Files::Read(folder.Path() / "journals/events.jsonl")->find(R"("event":"19")"), std::string::npos);
+}
+
+TEST_F(StorageTest, AFullDiskLeavesNoJournalLineCutShort) {
+    Journal journal("events");
+    journal.Append("first");
+    const fs::path file = folder.Path() / "journals/events.jsonl";
+    EXPECT_TRUE(IsPrivate(file));
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{fs::file_size(file) + 10, before.rlim_max};  // room for a part of the next line
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    journal.Append("lost", {{"text", std::string(100, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+    journal.Append("last");
+
+    std::vector<std::string> events;
+    for (const std::string& line : Text::Split(Text::Trim(*Files::Read(file)), '\n')) {
+        events.push_back(Engine::Json::Parse<Journal::Entry>(line).event);
+    }
+    EXPECT_THAT(events, testing::ElementsAre("first", "last"));
 }
 
 TEST_F(StorageTest, CrashReportsNoteErrorsWhileTheirCollectionIsOn) {
