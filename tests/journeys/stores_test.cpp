@@ -19,21 +19,6 @@ using testing::StartsWith;
 
 class Stores : public MatchJourney {
 protected:
-    void Start(std::string tuning = "{}") {
-        backendOptions.tuning = std::move(tuning);
-        LaunchToHangar();
-        ASSERT_TRUE(WaitUntil(Orlo::AppDateTime::Validated));
-    }
-
-    /// Once the server has answered all that was sent.
-    void Restart() {
-        bool answered = false;
-        game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
-                                                               [&] { answered = true; });
-        ASSERT_TRUE(WaitUntil([&] { return answered; }));
-        Start();
-    }
-
     static void Open(const std::string& button) {
         TapWhenReady("HangarView/" + button);
         WaitUntilGone("HangarView");

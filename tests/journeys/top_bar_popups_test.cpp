@@ -18,21 +18,6 @@ using namespace Driver;
 
 class TopBarPopups : public MatchJourney {
 protected:
-    void Start(std::string tuning = "{}") {
-        backendOptions.tuning = std::move(tuning);
-        LaunchToHangar();
-        ASSERT_TRUE(WaitUntil(Orlo::AppDateTime::Validated));
-    }
-
-    /// Once the server has answered all that was sent.
-    void Restart() {
-        bool answered = false;
-        game.Session().Requestors()->Aircraft().SelectAircraft(game.Caches().Aircrafts().SelectedAircraft()->AircraftId,
-                                                               [&] { answered = true; });
-        ASSERT_TRUE(WaitUntil([&] { return answered; }));
-        Start();
-    }
-
     /// Taps a top-bar button of the main menu, and lets the popup fade in.
     static void Open(const std::string& button, const std::string& popup) {
         TapWhenReady("HangarView/" + button);

@@ -3,8 +3,20 @@
 #include "combat/bots/jet_ai_system.h"
 #include "combat/match/match_controller.h"
 #include "engine/core/scenes.h"
+#include "services/clock/app_date_time.h"
 
 namespace Testing {
+
+void MatchJourney::Start(std::string tuning) {
+    backendOptions.tuning = std::move(tuning);
+    LaunchToHangar();
+    if (!WaitUntil(Orlo::AppDateTime::Validated)) throw std::runtime_error("The clock was never validated");
+}
+
+void MatchJourney::Restart() {
+    Relaunch();
+    if (!WaitUntil(Orlo::AppDateTime::Validated)) throw std::runtime_error("The clock was never validated");
+}
 
 void MatchJourney::OpenBattleScreen() {
     if (!backend) LaunchToHangar();

@@ -10,6 +10,11 @@ using namespace Aerovant::Gameplay;
 /// A journey that leads from the main menu into matches.
 class MatchJourney : public Journey {
 protected:
+    /// Launches to the main menu with that tuning patch, and waits until the clock can be trusted.
+    void Start(std::string tuning = "{}");
+    /// Quits once the server has answered all that was sent, and starts again.
+    void Restart();
+
     /// From the main menu; it launches the game first, if need be.
     void OpenBattleScreen();
     /// Up to the start of the countdown.
