@@ -17,6 +17,11 @@ endfunction()
 set(COMMON_HEADERS
     algorithm array atomic chrono coroutine deque filesystem functional map memory mutex optional set span stdexcept
     string thread unordered_map variant vector fmt/format.h glm/glm.hpp glm/gtc/quaternion.hpp tsl/ordered_map.h)
+# Under ThreadSanitizer every layer and test reads protobuf's headers laid out as the shared library has them. The
+# programs take no precompiled header, so their one source must not include a schema.
+if(AEROVANT_SANITIZERS MATCHES "thread")
+    list(APPEND COMMON_HEADERS ${PROJECT_SOURCE_DIR}/cmake/protobuf_layout.h)
+endif()
 add_precompiled_headers(common_headers "" ${COMMON_HEADERS})
 
 set(LAYER_RULES ${PROJECT_BINARY_DIR}/layer_rules.cmake)

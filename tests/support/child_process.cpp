@@ -63,6 +63,8 @@ ChildProcess::~ChildProcess() {
         kill(_id, SIGKILL);
         waitpid(_id, nullptr, 0);
     }
+    // ThreadSanitizer lets a program go on after a report, and it is killed here before its exit code could tell.
+    if (Output().find("Sanitizer: ") != std::string::npos) ADD_FAILURE() << "A sanitiser reported on process " << _id;
     if (testing::Test::HasFailure()) fmt::print("Process {} wrote:\n{}", _id, Output());
 }
 
