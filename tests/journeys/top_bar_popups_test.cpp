@@ -123,9 +123,9 @@ TEST_F(TopBarPopups, TheLeaderboardListsTodaysBestAndClosesWhenItCannotBeRead) {
 
     Platform::ClientSettings::Current().leaderboard.password = "wrong";
     TapWhenReady("HangarView/RankingButton");
-    WaitFor("RankingView");
+    // The refusal can come before the popup has faded in.
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The leaderboard could not be shown"); }));
     WaitUntilGone("RankingView");
-    EXPECT_TRUE(log.Contains("The leaderboard could not be shown"));
 
     Open("RanksButton", "RanksView");
     Tap("RanksView/BackButton");
