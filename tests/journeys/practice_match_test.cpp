@@ -1,3 +1,4 @@
+#include "app/data/tick_system.h"
 #include "combat/damage/jet_health_system.h"
 #include "combat/match/jet_roles.h"
 #include "combat/replication/jet_sync_system.h"
@@ -183,6 +184,26 @@ TEST_F(PracticeMatch, ResumingWithoutTheServerKeepsTheMatchAndTheHangarReconnect
     WaitFor("HangarView");
     EXPECT_FALSE(session) << "the hangar starts a new session";
     EXPECT_TRUE(game.Session().Client().IsConnected());
+}
+
+TEST_F(PracticeMatch, TheHangarsTimersRestDuringAMatch) {
+    struct Counter final : Core::ITickRunner {
+        void ExecuteOnTick() override { ++ticks; }
+        int ticks = 0;
+    } counter;
+    LaunchToHangar();
+    Scenes::Get().FindComponent<Core::TickSystem>()->AddRunner(counter);
+    StepFor(0.5);
+    EXPECT_GT(counter.ticks, 0);
+
+    StartQuietPractice();
+    const int inMatch = counter.ticks;
+    StepFor(1);
+    EXPECT_EQ(counter.ticks, inMatch);
+    Driver::Tap("LeaveButton");
+    WaitFor("HangarView");
+    StepFor(0.5);
+    EXPECT_GT(counter.ticks, inMatch);
 }
 
 TEST_F(PracticeMatch, ThreeInARowLeaveNothingBehindHoweverTheyEnd) {
