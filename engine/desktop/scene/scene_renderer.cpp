@@ -21,6 +21,9 @@ struct FrameBlock {
     Color fogColor;
 };
 
+/// Below this many opaque meshes, handing them over first costs more than it saves.
+constexpr int MeshesWorthHandingOver = 8;
+
 /// Shaders get the time modulo this, which keeps it precise as a float.
 constexpr double TimePeriod = 3600;
 
@@ -82,7 +85,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderPipelineAsset& 
     glClear(GL_DEPTH_BUFFER_BIT);
 
     DrawItems(_view.opaque, hasShadows);
-    HandOver();
+    if (std::ssize(_view.opaque) >= MeshesWorthHandingOver) HandOver();
     if (hasSky) DrawSky(*atmosphere->sky);
     DrawItems(_view.transparent, hasShadows);
     if (_view.billboards.empty()) return;
@@ -123,8 +126,8 @@ void SceneRenderer::DrawItems(std::span<const SceneView::Item> items, bool hasSh
 }
 
 /// The software rasteriser sets up all that it is given before its threads draw any of it. Handed over in parts, the
-/// opaque meshes and then the rest, it draws one part while the next is set up.
-/// A graphics card gains nothing by it, and a tiled one would have to store its tiles early.
+/// opaque meshes and then the rest, it draws one part while the next is set up; each part ends with its threads
+/// waiting for one another. A graphics card gains nothing by it, and a tiled one would have to store its tiles early.
 void SceneRenderer::HandOver() const {
     if (_isSoftware) glFlush();
 }
