@@ -81,9 +81,13 @@ void Attach(GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
 }
 
 void Copy(GLuint from, GLuint to, glm::ivec2 size) {
+    Copy(from, to, {}, size);
+}
+
+void Copy(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void SampleWithoutMipmaps() {

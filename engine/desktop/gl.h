@@ -71,6 +71,8 @@ void DescribeVertex(GLsizei stride, std::initializer_list<Attribute> attributes)
 void Attach(GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples = 0);
 /// Copies the colours, and leaves both framebuffers bound.
 void Copy(GLuint from, GLuint to, glm::ivec2 size);
+/// The pixels from `low` up to `high`, to the same place.
+void Copy(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high);
 /// Filters the bound texture linearly, and clamps it at its edges.
 void SampleWithoutMipmaps();
 void SetEnabled(GLenum capability, bool isEnabled);

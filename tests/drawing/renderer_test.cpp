@@ -97,6 +97,27 @@ TEST_F(RendererTest, ASlantingEdgeIsSoftenedEitherWayUnlessThePipelineDeclines) 
     EXPECT_GT(blendedPixels({.samples = 4, .multisamplesInSoftware = false}), 60);
 }
 
+TEST_F(RendererTest, ASoftenedEdgeOwesNothingToTheFrameBefore) {
+    QualitySettings::SetRenderPipeline(
+        std::make_shared<RenderPipelineAsset>(RenderPipelineAsset{.samples = 4, .multisamplesInSoftware = false}));
+    MeshRenderer& box = AddBox({0, 0, 10}, Vec3(3), Red);
+    box.Owner().SetRotation(FromEuler({0, 0, 20}));
+    const auto pictureAfter = [&](Vec3 before, float scale, Color background) {
+        box.Owner().SetPosition(before);
+        box.Owner().SetLocalScale(Vec3(scale));
+        camera.backgroundColor = background;
+        OffScreenRenderer().Capture();
+        box.Owner().SetPosition({2, 1, 10});
+        box.Owner().SetLocalScale(Vec3(1));
+        camera.backgroundColor = Black;
+        return OffScreenRenderer().Capture().pixels;
+    };
+    // After the same frame, after a larger box on another background, or after the box a little higher.
+    const auto picture = pictureAfter({2, 1, 10}, 1, Black);
+    EXPECT_EQ(picture, pictureAfter({2, 1, 10}, 2, Green));
+    EXPECT_EQ(picture, pictureAfter({3.5f, 2.5f, 10}, 1, Blue));
+}
+
 TEST_F(RendererTest, FogThickensWithDistance) {
     air.fogColor = Blue;
     air.fogDensity = std::log(2.f) / 100;

@@ -4,6 +4,8 @@ namespace Engine::Desktop {
 namespace {
 
 constexpr int TilePixels = 8;
+/// How far beyond its pixel the smoothing reads, with the texels that filtering takes in; one tile covers it.
+constexpr float ReadMargin = TilePixels;
 constexpr float LargestShare = 0.22f;
 
 /// The tiles that a model's box covers; none when it reaches behind the camera.
@@ -49,17 +51,18 @@ int EdgeSmoother::Draw(const SceneView& view, glm::ivec2 screenSize) {
 
 void EdgeSmoother::ChooseTiles(const SceneView& view, glm::ivec2 screenSize) {
     const Vec2 tileCount = Vec2(screenSize) / float{TilePixels};
-    std::vector<Rect> models;
+    _models.clear();
     for (const SceneView::Item& item : view.opaque) {
-        if (const Rect tiles = TilesOf(item, view.viewProjection, tileCount); !tiles.IsEmpty()) models.push_back(tiles);
+        if (const Rect tiles = TilesOf(item, view.viewProjection, tileCount); !tiles.IsEmpty())
+            _models.push_back(tiles);
     }
-    std::ranges::sort(models, {}, Area);
+    std::ranges::sort(_models, {}, Area);
 
     const glm::ivec2 grid = glm::ceil(tileCount);
-    std::vector<char> isChosen(grid.x * grid.y);
-    const auto tileAt = [&](float x, int y) { return isChosen.begin() + y * grid.x + static_cast<int>(x); };
+    _isChosen.assign(grid.x * grid.y, false);
+    const auto tileAt = [&](float x, int y) { return _isChosen.begin() + y * grid.x + static_cast<int>(x); };
     float budget = LargestShare * tileCount.x * tileCount.y;
-    for (const Rect& model : models) {
+    for (const Rect& model : _models) {
         for (int y = model.min.y; y < model.max.y; ++y)
             budget -= std::count(tileAt(model.min.x, y), tileAt(model.max.x, y), false);
         if (budget < 0) break;
@@ -67,6 +70,7 @@ void EdgeSmoother::ChooseTiles(const SceneView& view, glm::ivec2 screenSize) {
     }
 
     _corners.clear();
+    _chosen = {Vec2(INFINITY), Vec2(-INFINITY)};
     for (int y = 0; y < grid.y; ++y) {
         const auto row = tileAt(0, y), end = row + grid.x;
         for (auto first = std::find(row, end, true); first != end;) {
@@ -74,6 +78,7 @@ void EdgeSmoother::ChooseTiles(const SceneView& view, glm::ivec2 screenSize) {
             const Vec2 low = Vec2(first - row, y) * float{TilePixels},
                        high = Vec2(last - row, y + 1) * float{TilePixels};
             _corners.insert(_corners.end(), {low, {low.x, high.y}, high, low, high, {high.x, low.y}});
+            _chosen = {glm::min(_chosen.min, low), glm::max(_chosen.max, high)};
             first = std::find(last, end, true);
         }
     }
@@ -88,7 +93,8 @@ void EdgeSmoother::CopyPicture(glm::ivec2 screenSize) {
         Gl::SampleWithoutMipmaps();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
     }
-    Gl::Copy(scope.Previous(), _copy, screenSize);
+    const Rect read = Rect{_chosen.min - ReadMargin, _chosen.max + ReadMargin}.Intersection({{}, Vec2(screenSize)});
+    Gl::Copy(scope.Previous(), _copy, glm::ivec2(read.min), glm::ivec2(read.max));
 }
 
 }  // namespace Engine::Desktop

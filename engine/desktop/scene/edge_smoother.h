@@ -16,6 +16,7 @@ public:
 
 private:
     void ChooseTiles(const SceneView& view, glm::ivec2 screenSize);
+    /// Copies only what the chosen tiles read.
     void CopyPicture(glm::ivec2 screenSize);
 
     Gl::Program _program{"smooth_edges"};
@@ -24,7 +25,10 @@ private:
     Gl::Framebuffer _copy;
     Gl::Texture _picture;
     glm::ivec2 _pictureSize;
-    std::vector<Vec2> _corners;  // in pixels, six for each run of tiles
+    std::vector<Rect> _models;    // in tiles, kept from frame to frame so that choosing allocates nothing
+    std::vector<char> _isChosen;  // for each tile
+    Rect _chosen;                 // around the chosen tiles, in pixels
+    std::vector<Vec2> _corners;   // in pixels, six for each run of tiles
 };
 
 }  // namespace Engine::Desktop

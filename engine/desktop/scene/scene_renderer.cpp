@@ -21,6 +21,9 @@ struct FrameBlock {
     Color fogColor;
 };
 
+/// Below this many opaque meshes, handing them over first costs more than it saves.
+constexpr int MeshesWorthHandingOver = 8;
+
 /// Shaders get the time modulo this, which keeps it precise as a float.
 constexpr double TimePeriod = 3600;
 
@@ -57,6 +60,7 @@ int SceneRenderer::Draw(glm::ivec2 screenSize) {
     };
     pass.isMultisampled ? _multisampled.Draw(screenSize, pass.pipeline.samples, drawCameras) : drawCameras();
     glDisable(GL_POLYGON_OFFSET_FILL);
+    HandOver();
     return _drawCalls;
 }
 
@@ -81,6 +85,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderPipelineAsset& 
     glClear(GL_DEPTH_BUFFER_BIT);
 
     DrawItems(_view.opaque, hasShadows);
+    if (std::ssize(_view.opaque) >= MeshesWorthHandingOver) HandOver();
     if (hasSky) DrawSky(*atmosphere->sky);
     DrawItems(_view.transparent, hasShadows);
     if (_view.billboards.empty()) return;
@@ -118,6 +123,13 @@ void SceneRenderer::DrawItems(std::span<const SceneView::Item> items, bool hasSh
         mesh.Draw();
         ++_drawCalls;
     }
+}
+
+/// The software rasteriser sets up all that it is given before its threads draw any of it. Handed over in parts, the
+/// opaque meshes and then the rest, it draws one part while the next is set up; each part ends with its threads
+/// waiting for one another. A graphics card gains nothing by it, and a tiled one would have to store its tiles early.
+void SceneRenderer::HandOver() const {
+    if (_isSoftware) glFlush();
 }
 
 void SceneRenderer::DrawSky(const Material& sky) {

@@ -22,6 +22,7 @@ private:
     void UploadFrame(const Mat4& toShadow) const;
     void DrawItems(std::span<const SceneView::Item> items, bool hasShadows);
     void DrawSky(const Material& sky);
+    void HandOver() const;
 
     std::vector<const Camera*> _cameras;  // kept, so that a frame allocates nothing
     SceneView _view;
@@ -33,6 +34,7 @@ private:
     EdgeSmoother _smoother;
     Gl::Buffer _frame;
     GpuMesh _skySphere;
+    bool _isSoftware = Gl::IsSoftware();
     int _drawCalls = 0;
 };
 
