@@ -25,11 +25,12 @@ public:
     /// Drops a stamp that is not finite, and, where `T` can be compared, a point that is already there.
     void Add(float timestamp, T data) {
         if (!std::isfinite(timestamp)) return;
-        const auto sameTime = std::ranges::equal_range(_points, timestamp, {}, &Point::Timestamp);
+        const auto first = std::ranges::lower_bound(_points, timestamp, {}, &Point::Timestamp);
+        const auto end = std::ranges::upper_bound(_points, timestamp, {}, &Point::Timestamp);
         if constexpr (std::equality_comparable<T>) {
-            if (std::ranges::count(sameTime.begin(), sameTime.end(), data, &Point::Data) > 0) return;
+            if (std::ranges::count(first, end, data, &Point::Data) > 0) return;
         }
-        _points.insert(sameTime.end(), {timestamp, std::move(data)});
+        _points.insert(end, {timestamp, std::move(data)});
     }
 
     /// Removes and returns the points up to and including that time, the oldest first.

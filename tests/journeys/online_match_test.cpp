@@ -112,9 +112,9 @@ private:
     static std::optional<Vec3> OwnerAt(const std::vector<Sample>& path, double time) {
         const auto after = std::ranges::lower_bound(path, time, {}, &Sample::time);
         if (after == path.begin() || after == path.end()) return {};
-        const auto nearby = std::ranges::subrange(std::ranges::lower_bound(path, time - Margin, {}, &Sample::time),
-                                                  std::ranges::upper_bound(path, time + Margin, {}, &Sample::time));
-        if (!std::ranges::all_of(nearby, &Sample::isAlive)) return {};
+        if (!std::ranges::all_of(std::ranges::lower_bound(path, time - Margin, {}, &Sample::time),
+                                 std::ranges::upper_bound(path, time + Margin, {}, &Sample::time), &Sample::isAlive))
+            return {};
         const Sample& before = *(after - 1);
         const float factor = static_cast<float>((time - before.time) / (after->time - before.time));
         return Lerp(before.position, after->position, factor);
