@@ -70,10 +70,6 @@ float Angle(Vec3 a, Vec3 b) {
     return static_cast<float>(cosine) == 1 ? 0 : static_cast<float>(glm::degrees(std::acos(cosine)));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxRadians, float maxLengthChange) {
     const float fromLength = Length(from), toLength = Length(to);
     if (fromLength <= ShortestDirection || toLength <= ShortestDirection) return MoveTowards(from, to, maxLengthChange);

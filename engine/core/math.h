@@ -96,7 +96,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 /// Unsigned, and exactly 0 for vectors that are parallel to float precision.
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// Turns `from` by at most `maxRadians` and changes its length by at most `maxLengthChange`.
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxRadians, float maxLengthChange);
 
@@ -128,11 +127,6 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Rect&) const = default;
-};
-
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;
 };
 
 }  // namespace Engine

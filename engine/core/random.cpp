@@ -27,13 +27,6 @@ int Range(int first, int end) {
     return end <= first ? first : std::uniform_int_distribution(first, end - 1)(WorldState<Generator>().bits);
 }
 
-Vec3 InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (LengthSquared(point) <= 1) return point;
-    }
-}
-
 std::string Guid() {
     std::random_device device;
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", device(), device() & 0xFFFF, device() & 0xFFF,

@@ -12,7 +12,6 @@ float Value();
 float Range(float min, float max);
 /// `end` itself is never drawn; an empty range gives `first`.
 int Range(int first, int end);
-Vec3 InsideUnitSphere();
 /// A version-4 GUID in lower case. Drawn from the system, not from the seed, since other processes see it.
 std::string Guid();
 

@@ -42,11 +42,4 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return {(fromCenter + 1.f) / 2.f * Application::Get().screenSize, clip.w};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Mat4 projection = ProjectionMatrix(), toWorld = glm::inverse(ViewMatrix());
-    const Vec2 fromCenter = point / Application::Get().screenSize * 2.f - 1.f;
-    const Vec3 ahead(fromCenter.x / projection[0][0], fromCenter.y / projection[1][1], -1);
-    return {toWorld * Vec4(ahead * nearClip, 1), Normalized(Vec3(toWorld * Vec4(ahead, 0)))};
-}
-
 }  // namespace Engine

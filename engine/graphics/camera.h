@@ -32,8 +32,6 @@ public:
 
     /// Pass a drawn position to mark something that moves in fixed steps. A point behind the camera comes out mirrored.
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    /// From the near plane, with a direction of unit length.
-    Ray ScreenPointToRay(Vec2 point) const;
 
     float fieldOfView = 60;  ///< vertical
     float nearClip = 1;

@@ -44,15 +44,6 @@ void AddRibbon(size_t count, const auto& jointAt, const RibbonStyle& style, cons
 
 }  // namespace
 
-void LineRenderer::AddBillboards(const Eye& eye, std::vector<Billboard>& billboards) const {
-    if (points.size() < 2) return;
-    const Transform pose = Owner().DrawnTransform();
-    const auto jointAt = [&](size_t i) {
-        return Joint{pose.Point(points[i]), static_cast<float>(i) / static_cast<float>(points.size() - 1)};
-    };
-    AddRibbon(points.size(), jointAt, style, eye, billboards);
-}
-
 void TrailRenderer::LateUpdate() {
     const Mark head{Owner().DrawnTransform().position, Time::Now()};
     if (!_marks.empty() && Distance(head.position, _marks[0].position) > JumpSpeed * std::max(Time::Delta(), 0.02f))

@@ -16,17 +16,6 @@ struct RibbonStyle {
     float leastPixels = 0;
 };
 
-/// A ribbon through points that move with its object.
-class LineRenderer : public BillboardSource {
-public:
-    LineRenderer(std::vector<Vec3> points, RibbonStyle style) : points(std::move(points)), style(std::move(style)) {}
-
-    void AddBillboards(const Eye& eye, std::vector<Billboard>& billboards) const override;
-
-    std::vector<Vec3> points;
-    RibbonStyle style;
-};
-
 /// A ribbon along the way that its object has come. A jump, such as a respawn, starts it afresh.
 class TrailRenderer : public BillboardSource {
 public:

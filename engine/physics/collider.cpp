@@ -22,10 +22,6 @@ Shape Shape::Box(Vec3 size) {
     return Shape(Make<btBoxShape>(ToBullet(size * 0.5f)));
 }
 
-Shape Shape::Capsule(float radius, float length) {
-    return Shape(Make<btCapsuleShapeZ>(radius, std::max(0.f, length - 2 * radius)));
-}
-
 Shape Shape::Ground() {
     return Shape(Make<btStaticPlaneShape>(ToBullet(Axis::Up), 0));
 }

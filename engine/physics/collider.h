@@ -14,8 +14,6 @@ class Shape {
 public:
     static Shape Sphere(float radius);
     static Shape Box(Vec3 size);
-    /// Along z; `length` includes the caps.
-    static Shape Capsule(float radius, float length);
     /// The endless plane y = 0, solid below. For scenery.
     static Shape Ground();
     /// The convex wrapping of the points.

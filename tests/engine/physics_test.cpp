@@ -63,7 +63,7 @@ TEST_F(PhysicsTest, ASweptTriggerMeetsThinThingsInOrderUntilItIsDestroyed) {
 }
 
 TEST_F(PhysicsTest, AContactIsReportedOnceToEachSideAndAgainAfterParting) {
-    Collider& jet = Place("jet", Shape::Capsule(1, 8), {5000, 0.5f, 0}, true);
+    Collider& jet = Place("jet", Shape::Box({2, 2, 8}), {5000, 0.5f, 0}, true);
     Watch(jet);
     Watch(Place("sea", Shape::Ground(), {}));
     StepFor(0.2);

@@ -37,13 +37,11 @@ protected:
     SceneView view;
 };
 
-TEST_F(SceneViewTest, ScreenPointsAndRaysAgree) {
+TEST_F(SceneViewTest, WorldPointsLandOnTheScreenAndFollowTheView) {
     camera.Owner().SetPose({10, 0, 0}, FromEuler({0, 90, 0}));
     const Vec3 point(20, 5, -10);
     EXPECT_LT(Distance(camera.WorldToScreenPoint(point), {1500, 750, 10}), 0.01f);
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0}).z, -10, 0.01f);
-    const Ray ray = camera.ScreenPointToRay({1500, 750});
-    EXPECT_LT(Angle(ray.direction, point - ray.origin), 0.05f);
 
     camera.SetViewMatrix(glm::translate(Mat4(1), {-10, 0, 0}) * camera.ViewMatrix());
     EXPECT_NEAR(camera.WorldToScreenPoint(point).x, 1000, 0.01f);
