@@ -30,7 +30,6 @@ public:
 
     static DebugConsole& Get();
 
-    bool IsVisible() const { return _isVisible; }
     void SetVisible(bool visible);
 
     Event<bool> OnVisibilityChanged;

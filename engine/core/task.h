@@ -99,7 +99,6 @@ public:
     explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : _state(std::move(state)) {}
 
     bool IsDone() const { return _state->IsDone(); }
-    bool HasFailed() const { return _state->status == Detail::TaskOutcome::Status::Failed; }
 
     /// The value of a task that is done; a failed one throws its error.
     T Result() const {

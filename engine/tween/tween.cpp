@@ -11,12 +11,8 @@ float Eased(Ease ease, float t) {
     const float rest = 1 - t;
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - rest * rest;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
-        case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::InOutSine: return 0.5f - 0.5f * std::cos(Pi * t);
-        case Ease::OutBack: return 1 - rest * rest * (2.7f * rest - 1.7f);
     }
     return t;
 }

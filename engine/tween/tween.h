@@ -9,7 +9,7 @@ namespace Engine {
 
 class Object;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, OutBack };
+enum class Ease { Linear, OutQuad, InOutSine };
 enum class LoopKind { Restart, Yoyo };
 
 /// A handle to a timeline of animations and callbacks. It plays from the frame in which it is made, in scaled time,

@@ -31,7 +31,6 @@ public:
 
     /// The scroll position at which the item's leading edge is at the start of the view.
     float ScrollPositionOf(int dataIndex) const { return _starts.at(dataIndex); }
-    float ScrollPosition() const { return Area().Offset(); }
     void SetScrollPosition(float position);
 
     float spacing = 0;

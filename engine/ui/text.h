@@ -21,7 +21,6 @@ public:
     /// Makes a player's words safe to put inside a text with tags.
     static std::string Escape(std::string_view plain);
 
-    const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
 
     /// The lines as they are shown in a rectangle of that size, before `FittedScale` is applied.

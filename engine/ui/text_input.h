@@ -16,7 +16,6 @@ public:
     /// Raises `OnValueChanged` when it differs, and puts the caret at the end.
     void SetValue(std::string value);
 
-    bool IsFocused() const { return _isFocused; }
     void SetFocused(bool focused);
 
     void PointerDown(const Pointer&) override { SetFocused(true); }
