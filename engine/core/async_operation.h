@@ -1,9 +1,6 @@
 #pragma once
 
-#include <exception>
-
 #include "engine/core/event.h"
-#include "engine/core/task.h"
 
 namespace Engine {
 
@@ -13,14 +10,10 @@ public:
     virtual ~AsyncOperation() = default;
 
     bool IsDone() const { return _isDone; }
-    float Progress() const { return _isDone ? 1 : _progress; }
-    void SetProgress(float progress) { _progress = progress; }
-    /// For `co_await`. It ends later in the frame than `Completed` is raised.
-    Task<> Finished() const { return _finished.GetTask(); }
+    float Progress() const { return _isDone ? 1 : 0; }
 
     void Finish() {
         _isDone = true;
-        _finished.Resolve();
         Completed(*this);
     }
 
@@ -28,8 +21,6 @@ public:
     int priority = 0;  ///< of the operations due in one frame, the highest finishes first
 
 private:
-    Promise<> _finished;
-    float _progress = 0;
     bool _isDone = false;
 };
 
