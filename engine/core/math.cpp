@@ -116,18 +116,9 @@ Quat Lerp(Quat a, Quat b, float t) {
     return glm::normalize(a * (1 - t) + b * (glm::dot(a, b) < 0 ? -t : t));
 }
 
-Quat Slerp(Quat a, Quat b, float t) {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
-}
-
 float Angle(Quat a, Quat b) {
     const float cosine = std::abs(glm::dot(a, b));
     return cosine > 1 - 1e-6f ? 0 : Degrees(2 * std::acos(cosine));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 }  // namespace Engine

@@ -112,9 +112,7 @@ inline Quat Inverse(Quat rotation) {
 }
 /// Normalised linear interpolation, the short way round.
 Quat Lerp(Quat a, Quat b, float t);
-Quat Slerp(Quat a, Quat b, float t);
 float Angle(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// An axis-aligned rectangle, with y up.
 struct Rect {

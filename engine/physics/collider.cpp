@@ -26,12 +26,6 @@ Shape Shape::Ground() {
     return Shape(Make<btStaticPlaneShape>(ToBullet(Axis::Up), 0));
 }
 
-Shape Shape::Hull(std::span<const Vec3> points) {
-    const auto data = Make<btConvexHullShape>(&points.front().x, static_cast<int>(points.size()), sizeof(Vec3));
-    static_cast<btConvexHullShape&>(*data->shape).optimizeConvexHull();
-    return Shape(data);
-}
-
 Shape Shape::Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
     auto triangles = std::make_unique<btTriangleMesh>();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

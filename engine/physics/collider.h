@@ -16,8 +16,6 @@ public:
     static Shape Box(Vec3 size);
     /// The endless plane y = 0, solid below. For scenery.
     static Shape Ground();
-    /// The convex wrapping of the points.
-    static Shape Hull(std::span<const Vec3> points);
     /// Three indices a triangle. For scenery: it is a hollow surface, and neither a trigger nor a rigid body.
     static Shape Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices);
 
