@@ -52,7 +52,6 @@ TEST_F(StartUp, ANewDeviceGoesFromTheOverlayToTheHangarAndKeepsItsAccount) {
 }
 
 TEST_F(StartUp, AnIdleHangarAllocatesNothingAsItIsDrawn) {
-    if (!CountsOnlyNew()) GTEST_SKIP() << "The graphics driver allocates as it draws";
     LaunchToHangar();
     const auto frames = [](int count) {
         for (int frame = 0; frame < count; ++frame) {

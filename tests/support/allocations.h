@@ -6,8 +6,7 @@
 namespace Testing {
 
 /// How often this thread calls `new` while `work` runs. Under the sanitizers, which own the allocator, every `malloc`
-/// counts too, the graphics driver's included.
+/// counts too, but for the graphics driver's own.
 size_t CountAllocations(const std::function<void()>& work);
-bool CountsOnlyNew();
 
 }  // namespace Testing
