@@ -38,7 +38,7 @@ void BuildBootScene(Scene& scene) {
                         .aircraftPrefabsCollection = &AircraftPrefabs(),
                         .matchData = &WorldState<Metagame::MatchData>()};
 
-    scene.AddObject("OnboardingController").Add<Onboarding::OnboardingController>();
+    app.onboardingController = scene.AddObject("OnboardingController").Add<Onboarding::OnboardingController>();
     root.Instantiate(BuildCachesPanel);
     scene.Instantiate(BuildLoadingView);  // what the window shows until the hangar's scene is there
 }

@@ -52,10 +52,14 @@ public:
             const std::optional<std::string> text = Engine::Files::Read(_path);
             return text ? Decode(*text) : Values();
         } catch (const std::exception& error) {
-            const std::string aside = _path.string() + ".damaged";
-            std::error_code ignored;
-            std::filesystem::rename(_path, aside, ignored);
-            Engine::Log::Error("{} cannot be read and is set aside as {}: {}", _path.string(), aside, error.what());
+            try {
+                const std::filesystem::path aside = Engine::Files::SetAside(_path);
+                Engine::Log::Error("{} cannot be read and is set aside as {}: {}", _path.string(), aside.string(),
+                                   error.what());
+            } catch (const std::system_error& stuck) {
+                Engine::Log::Error("{} cannot be read ({}), nor set aside: {}", _path.string(), error.what(),
+                                   stuck.what());
+            }
             return {};
         }
     }

@@ -30,8 +30,8 @@ void AppDelegate::Destroyed() {
 
 void AppDelegate::RestartGame() {
     if (_gameInitializer) _endedSessions.emplace_back(std::move(_gameInitializer))->Destroy();
-    _gameInitializer =
-        std::make_unique<GameInitializer>(*this, _viewControllerFactory, *remoteConfigCollection, *tickSystem);
+    _gameInitializer = std::make_unique<GameInitializer>(*this, _viewControllerFactory, *remoteConfigCollection,
+                                                         *onboardingController, *tickSystem);
     _gameInitializer->Initialize({});
 }
 

@@ -17,6 +17,7 @@ public:
 
     ScreenAssets screenAssets;
     RemoteConfigCollection* remoteConfigCollection = nullptr;
+    Ref<Onboarding::OnboardingController> onboardingController;
     Ref<TickSystem> tickSystem;
 
 private:

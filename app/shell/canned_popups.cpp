@@ -2,6 +2,7 @@
 #include "app/data/utils/format_utils.h"
 #include "app/data/utils/text_utils.h"
 #include "app/shell/view_controller_factory.h"
+#include "engine/ui/text.h"
 
 namespace Aerovant::Core {
 namespace {
@@ -46,6 +47,28 @@ Popup& ViewControllerFactory::CreateServerErrorPopup(Action onRetry) {
     return CreateNotice(
         {"SERVER ERROR", "An unexpected error happened, please try again. If this persists, contact player support."},
         "TRY AGAIN", onRetry);
+}
+
+Popup& ViewControllerFactory::CreateUnreadableAccountPopup(const std::string& file, Action onRetry,
+                                                           Action onNewAccount) {
+    Popup& popup = CreateGenericPopupViewController();
+    popup.SetupTwoButtons({"ACCOUNT NOT READ", "Your saved account in " + Ui::Text::Escape(file) +
+                                                   " could not be read. Put a good copy back and try again, or start "
+                                                   "with a new account: the damaged file is kept."},
+                          {White, "NEW ACCOUNT", std::move(onNewAccount)}, {Yellow, "TRY AGAIN", onRetry}, onRetry);
+    return popup;
+}
+
+Popup& ViewControllerFactory::CreateAccountSetAsidePopup(const std::string& aside, Action onContinue) {
+    return CreateNotice({"NEW ACCOUNT", "The damaged file is kept as " + Ui::Text::Escape(aside) +
+                                            ". Continue to play with a new account."},
+                        "CONTINUE", onContinue);
+}
+
+Popup& ViewControllerFactory::CreateAccountNotSetAsidePopup(const std::string& reason, Action onRetry) {
+    return CreateNotice({"ACCOUNT NOT READ", "The damaged file cannot be moved aside: " + Ui::Text::Escape(reason) +
+                                                 ". Move it away yourself, then try again."},
+                        "TRY AGAIN", onRetry);
 }
 
 Popup& ViewControllerFactory::CreatePurchaseResultPopup(bool success) {

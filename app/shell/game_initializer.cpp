@@ -4,8 +4,8 @@
 #include "app/data/utils/async_utils.h"
 #include "app/shell/crash_reporting_manager.h"
 #include "engine/core/application.h"
+#include "engine/core/files.h"
 #include "engine/core/scenes.h"
-#include "menus/onboarding/onboarding_controller.h"
 #include "platform/client_settings.h"
 #include "services/analytics/analytics.h"
 #include "services/game_analytics/analytics.h"
@@ -39,10 +39,12 @@ bool IsInHangarScene() {
 }  // namespace
 
 GameInitializer::GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory,
-                                 RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem)
+                                 RemoteConfigCollection& remoteConfigCollection,
+                                 Onboarding::OnboardingController& onboardingController, TickSystem& tickSystem)
     : _appDelegate(appDelegate),
       _viewControllerFactory(factory),
       _remoteConfigCollection(remoteConfigCollection),
+      _onboardingController(onboardingController),
       _tickSystem(tickSystem),
       _cacheCollection(remoteConfigCollection, tickSystem),
       _notificationsManager(_cacheCollection),
@@ -117,14 +119,23 @@ void GameInitializer::Connected(Action firstLoadCompleted) {
 
 Task<> GameInitializer::RequestPlayerAccount(Barrier barrier, Action success, IMetagameClient::Failure failure) {
     MaybeError error;
+    bool unreadableCredentials = false;
     try {
         error = co_await LogIn();
-    } catch (...) {  // a damaged file, or a state that cannot be read
+    } catch (const Brakken::Authentication::UnreadableCredentials& unreadable) {
+        Log::Error("Login failed: {}", unreadable.what());
+        unreadableCredentials = true;
+    } catch (...) {  // a state that cannot be read
         Log::Error("Login failed: {}", Log::Describe(std::current_exception()));
         error.emplace();
     }
     barrier->TaskDone("player_account");
-    error ? failure(*error) : success();
+    if (unreadableCredentials) {
+        barrier->ClearCompletionCallbacks();
+        OnCredentialsUnreadable();
+    } else {
+        error ? failure(*error) : success();
+    }
 }
 
 Task<MaybeError> GameInitializer::LogIn() {
@@ -162,8 +173,8 @@ void GameInitializer::InitializeGame() {
     _notificationsManager.Initialize();
     Analytics::Instance().SendDeviceSettings();
     Analytics::Instance().SendPlayerStatus();
-    if (auto* const onboarding = Onboarding::OnboardingController::Instance())
-        onboarding->Setup(_wireframe, _viewControllerFactory, _cacheCollection, *_requestorCollection);
+    if (_onboardingController)
+        _onboardingController->Setup(_wireframe, _viewControllerFactory, _cacheCollection, *_requestorCollection);
 }
 
 void GameInitializer::StartGame() {
@@ -204,6 +215,33 @@ void GameInitializer::OnLoginFailed(const std::string& code) {
         OnServerError();
     }
     _client->Disconnect();
+}
+
+void GameInitializer::OnCredentialsUnreadable() {
+    TopController().DismissPresentedViewController();
+    const Action startAnew = Bind(this, [this] { StartNewAccount(); });
+    TopController().PresentViewController(_viewControllerFactory.CreateUnreadableAccountPopup(
+        MetagameRequestorCollection::CredentialsFile().string(), RetryAction(), startAnew));
+    _client->Disconnect();
+}
+
+Task<> GameInitializer::StartNewAccount() {
+    const std::filesystem::path file = MetagameRequestorCollection::CredentialsFile();
+    std::optional<std::filesystem::path> aside;
+    std::string failure;
+    try {
+        aside = Files::SetAside(file);
+        Log::Info("The damaged credentials are kept as {}", aside->string());
+    } catch (const std::system_error& error) {
+        failure = error.what();
+        Log::Error("The damaged credentials cannot be set aside: {}", failure);
+    }
+
+    // The question is still up while its button acts, and a controller shows one child at a time.
+    while (TopController().IsPresentingViewController()) co_await Utils::AsyncUtils::Delay(0.05f);
+    TopController().PresentViewController(
+        aside ? _viewControllerFactory.CreateAccountSetAsidePopup(aside->string(), RetryAction())
+              : _viewControllerFactory.CreateAccountNotSetAsidePopup(failure, RetryAction()));
 }
 
 void GameInitializer::OnMaintenance() {

@@ -2,6 +2,7 @@
 
 #include "app/shell/notifications_manager.h"
 #include "app/shell/view_controller_factory.h"
+#include "menus/onboarding/onboarding_controller.h"
 #include "metagame/session/metagame_request_handler.h"
 
 namespace Aerovant::Core {
@@ -21,7 +22,8 @@ struct InitializationProgress {
 class GameInitializer : public Tracked {
 public:
     GameInitializer(IAppDelegate& appDelegate, ViewControllerFactory& factory,
-                    RemoteConfigCollection& remoteConfigCollection, TickSystem& tickSystem);
+                    RemoteConfigCollection& remoteConfigCollection,
+                    Onboarding::OnboardingController& onboardingController, TickSystem& tickSystem);
     GameInitializer(const GameInitializer&) = delete;
 
     void Initialize(const InitializationProgress& progress);
@@ -54,6 +56,10 @@ private:
     void OnDisconnected();
     void OnKicked();
     void OnLoginFailed(const std::string& code);
+    /// The file is kept either way: the player mends it and tries again, or it is set aside for a new account.
+    void OnCredentialsUnreadable();
+    /// Sets the damaged file aside, says where it went, and logs in anew, which makes a new account.
+    Task<> StartNewAccount();
     void OnMaintenance();
     void OnUpdateRequired();
     void OnServerError();
@@ -66,6 +72,7 @@ private:
     IAppDelegate& _appDelegate;
     ViewControllerFactory& _viewControllerFactory;
     RemoteConfigCollection& _remoteConfigCollection;
+    Ref<Onboarding::OnboardingController> _onboardingController;
     Ref<TickSystem> _tickSystem;
 
     Metagame::MetagameCacheCollection _cacheCollection;

@@ -62,6 +62,9 @@ public:
     Popup& CreateMaintenancePopup(Action onRetry) override;
     Popup& CreateForceUpdatePopup(Action onUpdate) override;
     Popup& CreateServerErrorPopup(Action onRetry) override;
+    Popup& CreateUnreadableAccountPopup(const std::string& file, Action onRetry, Action onNewAccount) override;
+    Popup& CreateAccountSetAsidePopup(const std::string& aside, Action onContinue) override;
+    Popup& CreateAccountNotSetAsidePopup(const std::string& reason, Action onRetry) override;
     Popup& CreatePurchaseResultPopup(bool success) override;
     Popup& CreateConfirmPurchasePopup(const std::string& itemName, const std::string& currencyType, int64_t amount,
                                       Action onConfirm, Action onDecline) override;

@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -60,6 +61,20 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const Descriptor directory{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (directory.number >= 0) static_cast<void>(fsync(directory.number) == 0);
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& path) {
+    for (int attempt = 1;; ++attempt) {
+        std::filesystem::path aside = path;
+        aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
+        int moved = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL) {  // a file system that cannot refuse to replace: a new link cannot
+            moved = link(path.c_str(), aside.c_str());
+            if (moved == 0) unlink(path.c_str());
+        }
+        if (moved == 0) return aside;
+        if (errno != EEXIST) Fail("set aside", path);
+    }
 }
 
 std::filesystem::path ProgramFolder() {

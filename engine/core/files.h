@@ -15,6 +15,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// owner can read it.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Moves a file that cannot be used out of the way, to the first free name of `<name>.damaged`, `<name>.damaged-2`,
+/// and so on, and gives the new name. It never replaces another file.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 

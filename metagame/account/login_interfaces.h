@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/core/json.h"
 #include "engine/core/task.h"
 #include "metagame/session/metagame_error.h"
@@ -15,11 +17,19 @@ struct Player {
     JSON_FIELDS(Id, SecurityToken)
 };
 
+/// The stored credentials are there but cannot be read, so there is nothing to log in with until the player mends
+/// the file or gives the account up.
+class UnreadableCredentials : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
 class IMetagameAuthenticationClient {
 public:
     virtual ~IMetagameAuthenticationClient() = default;
 
-    /// Logs in with the stored credentials, which have to exist. The outcome holds them even with an error.
+    /// Logs in with the stored credentials, which have to exist; `UnreadableCredentials` when they cannot be read. The
+    /// outcome holds them even with an error.
     virtual Engine::Task<MetagameBase::Outcome<Player>> Authenticate() = 0;
     /// Makes an account, logs in to it and stores its credentials in place of any others.
     virtual Engine::Task<MetagameBase::Outcome<Player>> Create() = 0;

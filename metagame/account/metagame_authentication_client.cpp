@@ -16,8 +16,12 @@ using Engine::Task;
 Task<Outcome<Player>> MetagameAuthenticationClient::Authenticate() {
     const auto reading = Engine::RunInBackground([persistency = _persistency] { return persistency->Read<Player>(); });
     Outcome<Player> outcome;
-    outcome.response = co_await reading;
-    if (!outcome.response) throw std::runtime_error("There are no stored credentials to log in with");
+    try {
+        outcome.response = co_await reading;
+    } catch (const std::exception& error) {  // damaged, or not ours to read
+        throw UnreadableCredentials(error.what());
+    }
+    if (!outcome.response) throw UnreadableCredentials("The stored credentials file holds no account");
 
     const auto login = Authenticate(*outcome.response);
     outcome.error = co_await login;

@@ -13,10 +13,6 @@ using namespace Brakken::Authentication;
 using namespace Brakken::Configuration;
 using Brakken::Persistency::FilePersistency;
 
-std::filesystem::path CredentialsFile() {
-    return Application::Get().DataFolder() / "auth.json";
-}
-
 auto MakeAuthenticationClient(IMetagameClient& client, MetagameCacheCollection& caches) {
     HookTarget target;
     target.Expose("HookPlayerCreated", caches, &MetagameCacheCollection::HookPlayerCreated);
@@ -25,8 +21,8 @@ auto MakeAuthenticationClient(IMetagameClient& client, MetagameCacheCollection& 
     AuthenticationHooksBuilder hooks(std::make_shared<HookJSONSerializer>());
     hooks.AddCreateHook({target, "HookPlayerCreated"});
     hooks.AddAuthenticateHook({target, "HookPlayerData"});
-    return std::make_unique<MetagameAuthenticationClient>(client, std::make_shared<FilePersistency>(CredentialsFile()),
-                                                          hooks);
+    return std::make_unique<MetagameAuthenticationClient>(
+        client, std::make_shared<FilePersistency>(MetagameRequestorCollection::CredentialsFile()), hooks);
 }
 
 auto MakeConfigurationClient(IMetagameRequestHandler& requestHandler, RemoteConfigCollection& config) {
@@ -55,6 +51,10 @@ MetagameRequestorCollection::MetagameRequestorCollection(IMetagameClient& client
       _delivery(client, caches.Aircrafts(), config),
       _authentication(MakeAuthenticationClient(client, caches)),
       _configuration(MakeConfigurationClient(requestHandler, config)) {}
+
+std::filesystem::path MetagameRequestorCollection::CredentialsFile() {
+    return Application::Get().DataFolder() / "auth.json";
+}
 
 bool MetagameRequestorCollection::HasLocalAuthData() const {
     return std::filesystem::exists(CredentialsFile());

@@ -36,6 +36,8 @@ public:
 
     /// Whether there is an account to log in to.
     bool HasLocalAuthData() const;
+    /// Where the account's credentials are stored.
+    static std::filesystem::path CredentialsFile();
 
 private:
     MetagamePlayerRequestor _player;

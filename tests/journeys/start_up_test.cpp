@@ -158,15 +158,30 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
         {"the wrong shape", R"([{"Id": 5, "SecurityToken": null}])"},
     };
 
-    // Without readable credentials the login fails, and the file is kept for the player to mend.
+    // Without readable credentials the popup names the file, which stays as it is for the player to mend.
     for (const auto& [damage, text] : damages) {
         Files::WriteAtomically(credentials, text);
         Launch();
-        ExpectPopup("SERVER ERROR");
-        EXPECT_EQ(log.TakeErrors("auth.json is damaged"), 1) << damage;
+        ExpectPopup("ACCOUNT NOT READ");
+        EXPECT_THAT(Driver::TextOf("GenericPopup/Message"), testing::HasSubstr(credentials.string())) << damage;
+        EXPECT_EQ(log.TakeErrors(credentials.string() + " is damaged"), 1) << damage;
         EXPECT_EQ(Files::Read(credentials), text) << damage;
     }
+    Files::WriteAtomically(credentials, "null");
+    Launch();
+    ExpectPopup("ACCOUNT NOT READ");
+    EXPECT_EQ(log.TakeErrors("The stored credentials file holds no account"), 1);
+    StepFor(0.5);
+    Driver::Screenshot("account-not-read");
+    // Trying again with the file still damaged asks again; with a good copy put back, the account is there.
+    TapWhenReady("GenericPopup/RightButton");
+    WaitUntilGone("GenericPopup");
+    ExpectPopup("ACCOUNT NOT READ");
+    EXPECT_EQ(log.TakeErrors("The stored credentials file holds no account"), 1);
     Files::WriteAtomically(credentials, account);
+    TapWhenReady("GenericPopup/RightButton");
+    ExpectOneWorkingHangar();
+    EXPECT_EQ(PlayerId(), player);
 
     // The other files are set aside or downloaded anew, and the game goes on with the same account.
     for (const char* file : {"preferences.json", "plugins.json", "aerovant"}) {
@@ -181,6 +196,40 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
         }
     }
     EXPECT_EQ(Files::Read(credentials), account);
+}
+
+TEST_F(StartUp, ADamagedAccountFileCanBeGivenUpForANewAccountAndIsKept) {
+    LaunchToHangar();
+    const std::string player = PlayerId();
+    const std::filesystem::path credentials = game.DataFolder() / "auth.json";
+    const std::string account = *Files::Read(credentials);
+    const std::filesystem::path earlier = credentials.string() + ".damaged";
+    Files::WriteAtomically(earlier, "an earlier damaged copy");
+
+    const std::string truncated = account.substr(0, account.size() / 2);
+    const std::filesystem::path aside = credentials.string() + ".damaged-2";
+    Files::WriteAtomically(credentials, truncated);
+    Launch();
+    ExpectPopup("ACCOUNT NOT READ");
+    TapWhenReady("GenericPopup/LeftButton");
+    ExpectPopup("NEW ACCOUNT");
+    StepFor(0.5);
+    Driver::Screenshot("account-set-aside");
+    EXPECT_THAT(Driver::TextOf("GenericPopup/Message"), testing::HasSubstr(aside.string()));
+    TapWhenReady("GenericPopup/MainButton");
+    ExpectOneWorkingHangar();
+    EXPECT_NE(PlayerId(), player);
+    EXPECT_EQ(log.TakeErrors(credentials.string() + " is damaged"), 1);
+
+    // The damaged file went to a free name, and the earlier one is untouched.
+    EXPECT_TRUE(log.Contains("The damaged credentials are kept as " + aside.string()));
+    EXPECT_EQ(Files::Read(aside), truncated);
+    EXPECT_EQ(Files::Read(earlier), "an earlier damaged copy");
+    EXPECT_NE(Files::Read(credentials), account);
+
+    const std::string newPlayer = PlayerId();
+    LaunchToHangar();
+    EXPECT_EQ(PlayerId(), newPlayer);
 }
 
 TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
