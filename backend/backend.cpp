@@ -7,6 +7,7 @@
 #include "backend/http/web_services.h"
 #include "backend/matchmaking/matchmaker.h"
 #include "backend/network.h"
+#include "backend/time/sntp_server.h"
 #include "engine/core/files.h"
 
 namespace Backend {
@@ -42,9 +43,11 @@ void Run(const Options& options) {
     AddPlayerRoutes(router, accounts, options);
     matchmaker.AddRoutes(router);
     const WebServices web(options, folder.LoadOrMakeSecrets(), accounts, leaderboards);
+    SntpServer timeServer(io, options);
 
     Platform::ClientSettings settings{.gameServer = {host, static_cast<uint16_t>(options.port)}};
     web.Describe(host, settings);
+    timeServer.Describe(host, settings);
     const auto settingsFile = std::filesystem::path(options.dataFolder) / Platform::ClientSettings::FileName;
     settings.Save(settingsFile);
     fmt::print("Backend ready on {}:{}. Players connect with --settings {}\n", host, options.port,

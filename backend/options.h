@@ -23,6 +23,7 @@ struct Options {
     int maxRooms = 8;
 
     int HttpPort() const { return port + 1; }
+    int SntpPort() const { return port + 1; }  ///< UDP, beside the HTTP time source
     int HttpsPort() const { return port + 2; }
     int FirstRoomPort() const { return port + 3; }
 };

@@ -12,12 +12,16 @@ struct Label {
     JSON_FIELDS(key, value)
 };
 
-bool Post(SidecarClient& client, const char* path) {
-    return client.Queue("POST", path, "{}");
+// Only the room's latest state needs to reach the scheduler. Shutdown has a kind of its own, so that no state
+// queued after it can take its place.
+constexpr char StateKind[] = "state";
+
+bool Post(SidecarClient& client, std::string kind, const char* path) {
+    return client.Queue(std::move(kind), "POST", path, "{}");
 }
 
 bool SetLabel(SidecarClient& client, const Label& label) {
-    return client.Queue("PUT", "/metadata/label", Engine::Json::ToText(label));
+    return client.Queue("label " + label.key, "PUT", "/metadata/label", Engine::Json::ToText(label));
 }
 
 }  // namespace
@@ -48,15 +52,15 @@ bool Riridazava::internal_initialize_with_scheduler_and_id(Handle client, const 
 }
 
 bool Riridazava::internal_ping_with_metadata(Handle client, const std::string&) {
-    return Post(*client, "/health");
+    return Post(*client, "health", "/health");
 }
 
 bool Riridazava::internal_room_ready(Handle client) {
-    return Post(*client, "/ready");
+    return Post(*client, StateKind, "/ready");
 }
 
 bool Riridazava::internal_room_occupied(Handle client) {
-    return Post(*client, "/allocate");
+    return Post(*client, StateKind, "/allocate");
 }
 
 bool Riridazava::internal_room_terminating(Handle client) {
@@ -64,7 +68,7 @@ bool Riridazava::internal_room_terminating(Handle client) {
 }
 
 bool Riridazava::internal_room_terminated(Handle client) {
-    return Post(*client, "/shutdown");
+    return Post(*client, "shutdown", "/shutdown");
 }
 
 }  // namespace Platform

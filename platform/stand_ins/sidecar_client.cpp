@@ -14,6 +14,7 @@ constexpr auto LaterPatience = 3s;
 constexpr auto RetryPause = 500ms;
 constexpr auto CallTimeout = 3s;
 constexpr auto EndGrace = 3s;
+constexpr size_t MaxWaitingCalls = 16;  // far more kinds than a room uses
 
 }  // namespace
 
@@ -39,14 +40,24 @@ bool SidecarClient::Start() {
     return _thread.joinable();
 }
 
-bool SidecarClient::Queue(std::string method, const std::string& path, std::string json) {
+bool SidecarClient::Queue(std::string kind, std::string method, const std::string& path, std::string json) {
     if (!_thread.joinable()) return false;
     const std::lock_guard lock(_mutex);
-    _queue.push_back({.url = _baseUrl + path,
-                      .method = std::move(method),
-                      .headers = {{"Content-Type", "application/json"}},
-                      .body = std::move(json),
-                      .timeout = CallTimeout});
+    const auto earlier = std::ranges::find(_queue, kind, &Waiting::first);
+    if (earlier != _queue.end()) {
+        const Http::Request& waiting = earlier->second;
+        if (waiting.method == method && waiting.url == _baseUrl + path && waiting.body == json) return true;
+        _queue.erase(earlier);
+    }
+    if (_queue.size() >= MaxWaitingCalls) {
+        Engine::Log::Warning("The room scheduler is not told {}: too many calls wait for it", path);
+        return false;
+    }
+    _queue.emplace_back(std::move(kind), Http::Request{.url = _baseUrl + path,
+                                                       .method = std::move(method),
+                                                       .headers = {{"Content-Type", "application/json"}},
+                                                       .body = std::move(json),
+                                                       .timeout = CallTimeout});
     _changed.notify_one();
     return true;
 }
@@ -63,7 +74,7 @@ std::optional<Http::Request> SidecarClient::NextRequest() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return !_queue.empty() || _endDeadline; });
     if (_queue.empty() || (_endDeadline && Clock::now() > *_endDeadline)) return std::nullopt;
-    Http::Request request = std::move(_queue.front());
+    Http::Request request = std::move(_queue.front().second);
     _queue.pop_front();
     return request;
 }

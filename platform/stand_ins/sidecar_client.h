@@ -13,7 +13,8 @@ namespace Platform {
 /// Sends REST calls to the scheduler's sidecar, in order, on a thread of its own.
 ///
 /// A call that gets no answer is tried again: patiently at first, since the sidecar starts beside the room and may be
-/// the slower one, and later only briefly.
+/// the slower one, and later only briefly. Meanwhile the calls behind it wait, but only the latest call of each kind:
+/// the sidecar needs to hear the room's latest state, not every state it has been in.
 class SidecarClient {
 public:
     SidecarClient(std::string baseUrl, std::function<void(const std::string&)> debug);
@@ -22,11 +23,13 @@ public:
 
     /// False unless the address is an HTTP one.
     bool Start();
-    /// False unless started. Any thread may call it.
-    bool Queue(std::string method, const std::string& path, std::string json);
+    /// False unless started, or when too many kinds of call wait already. A call like one that waits is that one; a
+    /// different one of the same kind takes its place at the end of the queue. Any thread may call it.
+    bool Queue(std::string kind, std::string method, const std::string& path, std::string json);
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Waiting = std::pair<std::string, Http::Request>;  // with its kind
 
     void Run();
     std::optional<Http::Request> NextRequest();
@@ -42,7 +45,7 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<Http::Request> _queue;
+    std::deque<Waiting> _queue;
     std::optional<Clock::time_point> _endDeadline;
     std::thread _thread;
 };

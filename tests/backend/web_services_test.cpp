@@ -1,8 +1,14 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "platform/certificate.h"
 #include "platform/client_settings.h"
 #include "platform/http.h"
 #include "platform/stand_ins/store_receipt.h"
+#include "tests/support/hex.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/wire/game_connection.h"
 #include "tests/support/world_test.h"
@@ -23,6 +29,44 @@ public:
 
 private:
     std::string _key;
+};
+
+/// Seconds since 1900, with their fraction, read from eight bytes.
+double NtpSeconds(std::span<const uint8_t> bytes) {
+    uint64_t value = 0;
+    for (uint8_t byte : bytes.first(8)) value = value << 8 | byte;
+    return static_cast<double>(value) / 4'294'967'296.0;
+}
+
+double NtpSecondsNow() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count() + 2'208'988'800;
+}
+
+/// A UDP socket connected to a "host:port".
+class DatagramSocket {
+public:
+    explicit DatagramSocket(const std::string& server) {
+        const size_t colon = server.find(':');
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<uint16_t>(std::stoi(server.substr(colon + 1))))};
+        EXPECT_EQ(inet_pton(AF_INET, server.substr(0, colon).c_str(), &address.sin_addr), 1);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const timeval patience{.tv_sec = 10};  // only a failing test waits that long
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    ~DatagramSocket() { close(_socket); }
+
+    void Send(const std::vector<uint8_t>& datagram) const { send(_socket, datagram.data(), datagram.size(), 0); }
+
+    std::vector<uint8_t> Receive() const {
+        std::vector<uint8_t> datagram(1000);
+        datagram.resize(std::max<ssize_t>(recv(_socket, datagram.data(), datagram.size(), 0), 0));
+        return datagram;
+    }
+
+private:
+    int _socket = socket(AF_INET, SOCK_DGRAM, 0);
 };
 
 class WebServicesTest : public WorldTest {
@@ -87,6 +131,41 @@ TEST_F(WebServicesTest, TheSettingsFileOpensTimeAndRemoteConfigurationAndOutlive
     EXPECT_THAT(Secure(settings.remoteConfig, "/config?region=FR").body, testing::HasSubstr("OrloABTests"));
     settings.remoteConfig.password = settings.leaderboard.password;
     EXPECT_EQ(Secure(settings.remoteConfig, "/config").status, 401);
+}
+
+TEST_F(WebServicesTest, TheTimeServerAnswersOnlyAClientsRequest) {
+    ASSERT_EQ(settings.time.ntpServers.size(), 1);
+    const DatagramSocket server(settings.time.ntpServers[0]);
+    const auto request = [](uint8_t firstByte, size_t size = 48) {
+        std::vector<uint8_t> datagram(size);
+        datagram[0] = firstByte;
+        return datagram;
+    };
+    // Cut short, from a server, symmetric active, of versions 0 and 5, and far too long.
+    for (const auto& datagram :
+         {request(0x23, 47), request(0x24), request(0x21), request(0x03), request(0x2B), request(0x23, 60'000)}) {
+        server.Send(datagram);
+    }
+    std::vector<uint8_t> asked = request(0x1B, 68);  // version 3, with room for an authenticator
+    asked[2] = 6;
+    for (int i = 0; i < 8; ++i) asked[40 + i] = static_cast<uint8_t>(0xA0 + i);
+    const double before = NtpSecondsNow();
+    server.Send(asked);
+
+    // Replies keep their order on loopback, so a bad request that got one would be seen first.
+    const std::vector<uint8_t> reply = server.Receive();
+    const double after = NtpSecondsNow();
+    ASSERT_EQ(reply.size(), 48);
+    EXPECT_EQ(reply[0], 0x1C);  // version 3, server
+    EXPECT_EQ(reply[1], 1);
+    EXPECT_EQ(reply[2], 6);
+    EXPECT_EQ(ToHex(std::span(reply).subspan(24, 8)), ToHex(std::span(asked).subspan(40, 8)));
+    const double received = NtpSeconds(std::span(reply).subspan(32)), sent = NtpSeconds(std::span(reply).subspan(40));
+    EXPECT_LE(received, sent);
+    EXPECT_THAT(sent, testing::AllOf(testing::Ge(before - 0.01), testing::Le(after + 0.01)));
+
+    server.Send(request(0x23));
+    EXPECT_EQ(server.Receive().size(), 48);
 }
 
 TEST_F(WebServicesTest, AReceiptReachesTheAccountExactlyOnce) {

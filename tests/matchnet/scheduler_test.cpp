@@ -2,6 +2,7 @@
 #include "matchnet/room/room_host.h"
 #include "matchnet/room/server_defines.h"
 #include "matchnet/scheduler/drovane_client.h"
+#include "platform/stand_ins/sidecar_client.h"
 #include "tests/matchnet/fake_sidecar.h"
 #include "tests/matchnet/pilot.h"
 #include "tests/support/free_port.h"
@@ -30,6 +31,7 @@ TEST_F(RoomScheduler, SeesTheRoomsWholeLifeInOrder) {
     pilot.Join(port, 0);
     ASSERT_TRUE(pilot.WaitUntilHeard());
     world.Step(7000);
+    sidecar.WaitForCalls(3);  // a ping that is due while another waits would be that one
     Step(3);
 
     std::raise(SIGTERM);
@@ -62,6 +64,54 @@ TEST_F(RoomScheduler, ASidecarThatStartsLateMissesNothing) {
     ASSERT_TRUE(WaitUntil([&] { return log.Contains("No room scheduler in reach"); }));
     DrovaneClient::Get().Ping();
     EXPECT_THAT(FakeSidecar(sidecarPort).WaitForCalls(2), ElementsAre("POST /base/ready {}", "POST /base/health {}"));
+}
+
+TEST_F(RoomScheduler, HoldsOnlyTheLatestStateWhileTheSidecarIsAway) {
+    const GameRoom& room = OpenRoom(port);
+    ServerDefines::Get().ReadyTolerance = 1000;
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("No room scheduler in reach"); }));  // the first ready is out
+    std::atomic<int> leavers = 0;
+    const Log::Listener counting([&](Log::Level, std::string_view line) { leavers += line.ends_with("has left"); });
+    for (int i = 1; i <= 100; ++i) {
+        Pilot pilot;
+        pilot.Join(port, 0);
+        ASSERT_TRUE(pilot.WaitUntilHeard());
+        pilot->Disconnect();
+        ASSERT_TRUE(WaitUntil([&] { return leavers == i; }));
+    }
+    ASSERT_FALSE(room.SecondsUntilStart());
+    DrovaneClient::Get().Ping();
+    DrovaneClient::Get().Ping();
+
+    FakeSidecar sidecar(sidecarPort);
+    EXPECT_THAT(sidecar.WaitForCalls(3),
+                ElementsAre("POST /base/ready {}", "POST /base/ready {}", "POST /base/health {}"));
+    DrovaneClient::Get().UpdateStatus(DrovaneClient::Status::Occupied);
+    EXPECT_THAT(sidecar.WaitForCalls(4), ElementsAre(_, _, _, "POST /base/allocate {}"));
+}
+
+TEST_F(RoomScheduler, TheLibraryKeepsTheLatestCallOfEachKindInOrder) {
+    std::atomic<int> attempts = 0;
+    Platform::SidecarClient client(fmt::format("http://127.0.0.1:{}", sidecarPort),
+                                   [&](const std::string&) { ++attempts; });
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(client.Queue("first", "POST", "/first", "{}"));
+    ASSERT_TRUE(WaitUntil([&] { return attempts > 0; }));  // from now on the others wait behind it
+
+    const std::tuple<const char*, const char*, const char*> calls[] = {
+        {"state", "/ready", "{}"},      {"health", "/health", "{}"},     {"state", "/allocate", "{}"},
+        {"label", "/label", "\"a\""},   {"state", "/ready", "{}"},       {"health", "/health", "{}"},
+        {"label", "/label", "\"b\""},   {"shutdown", "/shutdown", "{}"}, {"label", "/label", "\"b\""},
+        {"shutdown", "/shutdown", "{}"}};
+    for (const auto& [kind, path, body] : calls) EXPECT_TRUE(client.Queue(kind, "POST", path, body));
+    for (int kind = 0; kind < 12; ++kind) EXPECT_TRUE(client.Queue(std::to_string(kind), "POST", "/more", "{}"));
+    EXPECT_FALSE(client.Queue("one too many", "POST", "/more", "{}"));
+    EXPECT_TRUE(log.Contains("The room scheduler is not told /more: too many calls wait for it"));
+
+    FakeSidecar sidecar(sidecarPort);
+    EXPECT_THAT(sidecar.WaitForCalls(17),
+                ElementsAre("POST /first {}", "POST /health {}", "POST /ready {}", R"(POST /label "b")",
+                            "POST /shutdown {}", _, _, _, _, _, _, _, _, _, _, _, _));
 }
 
 TEST_F(RoomScheduler, OnlyTheFirstInitializationCounts) {

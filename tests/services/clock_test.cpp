@@ -6,6 +6,7 @@
 #include "tests/services/modules_test.h"
 #include "tests/services/trusted_clock.h"
 #include "tests/services/web_server.h"
+#include "tests/support/local_backend.h"
 
 namespace Testing {
 namespace {
@@ -94,6 +95,20 @@ TEST_F(ClockTest, AsksTheSecondSntpServerFirstAndIgnoresBadReplies) {
 
     AppDateTime::Instance()->SyncClock();
     EXPECT_EQ(first.AwaitRequest(), expected);
+}
+
+TEST_F(ClockTest, TakesTheBackendsSntpTimeWhenItsHttpTimeFails) {
+    LocalBackend backend;
+    Platform::ClientSettings::Current() = Platform::ClientSettings::Load(backend.SettingsFile());
+    Sources().url += "/gone";
+    deviceClockShift = 1h;
+    AppDateTime::Initialize();
+
+    ASSERT_TRUE(WaitUntil(AppDateTime::Validated));
+    EXPECT_TRUE(AppDateTime::NtpClock().Ready());
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("Core: error while getting remote clock"); }));
+    EXPECT_FALSE(AppDateTime::HttpClock().Ready());
+    EXPECT_LT(abs(AppDateTime::UtcNow() - std::chrono::system_clock::now()), 1s);
 }
 
 TEST_F(ClockTest, KeepsItsValidationOverARestartUnlessTheDeviceClockWasSet) {

@@ -149,6 +149,11 @@ TEST_F(RemoteConfigTest, ANewTestIsBurnedWhileNewTestsAreDisabled) {
     config->updated();
     config->updated();
     EXPECT_EQ(config->asked, "abt[new]=-3 true;abt[new]=3 false;");
+
+    ABTest::Initialize();  // a later call takes its arguments too: none, so the defaults
+    config->updated();
+    EXPECT_EQ(config->asked, "abt[new]=-3 true;abt[new]=3 false;");
+    EXPECT_TRUE(ABTest::GetTests().empty());
 }
 
 }  // namespace

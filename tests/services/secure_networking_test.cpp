@@ -1,6 +1,9 @@
 #include "services/secure_networking/secure_networking.h"
 
+#include <regex>
+
 #include "tests/services/modules_test.h"
+#include "tests/services/trusted_clock.h"
 #include "tests/services/web_server.h"
 
 namespace Testing {
@@ -9,6 +12,7 @@ namespace {
 using Orlo::NameValueCollection;
 using Orlo::Modules::SecureNetworking;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 class SecureNetworkingTest : public ModulesTest {
 protected:
@@ -34,16 +38,21 @@ TEST_F(SecureNetworkingTest, BuildsTheAddressAndTheHeaders) {
 }
 
 TEST_F(SecureNetworkingTest, APinnedKeyIsAccepted) {
+    TrustDeviceClock();
     const Platform::TlsIdentity identity = NewServerIdentity();
     RegisterText(SecureNetworking::CertificatesPaths[1], identity.certificate);
     WebServer server(identity);
-    server.Answer(404, "gone");
+    server.Answer(404, "gone", 300ms);
 
     const auto response = Fetch(server.Url());
     ASSERT_TRUE(response);
     EXPECT_TRUE(response->StatusCode == 404 && response->DataAsText() == "gone" && !response->IsSuccess());
     EXPECT_EQ(server.Requests().at(0).authorization, "Basic dXNlcjpodW50ZXIy");
-    EXPECT_THAT(JournalText("monitoring"), HasSubstr(R"("statusCode":"404","duration":"0","contentLength":"4")"));
+    std::smatch report;
+    const std::string journal = JournalText("monitoring");
+    ASSERT_TRUE(std::regex_search(journal, report,
+                                  std::regex(R"re("statusCode":"404","duration":"(\d+)","contentLength":"4")re")));
+    EXPECT_THAT(std::stoi(report[1]), testing::AllOf(testing::Ge(300), testing::Lt(30'000)));
     for (const char* secret : {"hunter2", "dXNlcjpodW50ZXIy"}) {
         EXPECT_FALSE(log.Contains(secret));
         EXPECT_THAT(JournalText("monitoring"), Not(HasSubstr(secret)));

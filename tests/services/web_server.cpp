@@ -15,6 +15,7 @@ struct WebServer::Impl {
     std::mutex mutex;
     int status = 200;
     std::string body;
+    std::chrono::milliseconds delay{};
     std::vector<Request> requests;
     std::jthread thread;
 };
@@ -31,10 +32,13 @@ WebServer::WebServer(const std::optional<Platform::TlsIdentity>& identity) : _im
     }
 
     const auto serve = [&impl = *_impl](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(impl.mutex);
+        std::unique_lock lock(impl.mutex);
         impl.requests.push_back({request.target, request.get_header_value("Authorization"), request.body});
         response.status = impl.status;
         response.body = impl.body;
+        const auto delay = impl.delay;
+        lock.unlock();
+        std::this_thread::sleep_for(delay);  // a slow server, which no test waits on
     };
     httplib::Server& server = _impl->server->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
     _impl->url =
@@ -51,10 +55,11 @@ std::string WebServer::Url() const {
     return _impl->url;
 }
 
-void WebServer::Answer(int status, std::string body) {
+void WebServer::Answer(int status, std::string body, std::chrono::milliseconds delay) {
     const std::lock_guard lock(_impl->mutex);
     _impl->status = status;
     _impl->body = std::move(body);
+    _impl->delay = delay;
 }
 
 std::vector<WebServer::Request> WebServer::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ public:
     ~WebServer();
 
     std::string Url() const;
-    void Answer(int status, std::string body = "");
+    /// Each answer leaves `delay` after its request came in.
+    void Answer(int status, std::string body = "", std::chrono::milliseconds delay = {});
     std::vector<Request> Requests() const;
 
 private:
