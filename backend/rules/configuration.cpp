@@ -1,9 +1,8 @@
 #include "backend/rules/configuration.h"
 
-#include <nlohmann/json.hpp>
-
 #include "backend/crypto.h"
 #include "engine/core/files.h"
+#include "engine/core/json_library.h"
 #include "engine/core/resources.h"
 
 namespace Backend {

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/json_library.h"
 
 namespace Engine::Json {
 namespace {

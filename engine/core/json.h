@@ -24,7 +24,11 @@
 /// by declaring `ReadJson(const Json::Value&, T&)` and `WriteJson(Json::Value&, const T&)` in its own namespace.
 namespace Engine::Json {
 
-using Value = nlohmann::ordered_json;
+/// The members of an object: in the order of insertion, and found by hash. Defined in "engine/core/json_library.h".
+template <class Key, class T, class IgnoredLess, class Allocator>
+class Members;
+
+using Value = nlohmann::basic_json<Members>;
 
 /// Malformed text, or a value of the wrong kind.
 class Error : public std::runtime_error {

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/debug_console.h"
 #include "engine/core/immediate_gui.h"
 #include "engine/core/json.h"
+#include "engine/core/json_library.h"
 #include "engine/core/log.h"
 
 namespace Engine::Desktop {

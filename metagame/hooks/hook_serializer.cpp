@@ -1,7 +1,6 @@
 #include "metagame/hooks/hook_serializer.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_library.h"
 #include "engine/core/log.h"
 #include "platform/text.h"
 

@@ -1,7 +1,6 @@
 #include "metagame/requestors/metagame_match_requestor.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_library.h"
 #include "metagame/protos/requests/base.pb.h"
 #include "metagame/protos/routes.h"
 #include "metagame/velora/serializers.h"

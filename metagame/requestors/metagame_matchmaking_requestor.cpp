@@ -1,7 +1,6 @@
 #include "metagame/requestors/metagame_matchmaking_requestor.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_library.h"
 #include "metagame/protos/routes.h"
 #include "metagame/session/metagame_client.h"
 

@@ -1,8 +1,7 @@
 #include "metagame/requestors/metagame_purchase_requestor.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/data/definitions/aircraft_data.h"
+#include "engine/core/json_library.h"
 #include "metagame/protos/requests/base.pb.h"
 #include "metagame/protos/requests/claim_aircraft_upgrade.pb.h"
 #include "metagame/protos/requests/fake_iap.pb.h"

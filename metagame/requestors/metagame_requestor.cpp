@@ -1,7 +1,6 @@
 #include "metagame/requestors/metagame_requestor.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json_library.h"
 #include "metagame/protos/requests/base.pb.h"
 #include "metagame/protos/requests/claim_aircraft_upgrade.pb.h"
 #include "metagame/protos/requests/purchase_aircraft.pb.h"

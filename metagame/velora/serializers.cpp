@@ -1,7 +1,8 @@
 #include "metagame/velora/serializers.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/json_library.h"
 
 namespace Velora {
 namespace {

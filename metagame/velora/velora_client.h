@@ -30,7 +30,7 @@ public:
             std::optional<TResponse> response;
             try {
                 response.emplace(serializer->Decode<TResponse>(bytes));
-            } catch (const std::runtime_error& error) {
+            } catch (const std::exception& error) {  // also a field whose type has no form in the reply's format
                 if (errorAction) errorAction({InternalErrorCode, error.what()});
             }
             if (response && action) action(*response);

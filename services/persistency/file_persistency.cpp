@@ -1,8 +1,7 @@
 #include "services/persistency/file_persistency.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
+#include "engine/core/json_library.h"
 #include "platform/base64.h"
 
 namespace Brakken::Persistency {

@@ -1,8 +1,7 @@
 #include "services/persistency/json_type.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/json.h"
+#include "engine/core/json_library.h"
 
 namespace Brakken::Persistency {
 

@@ -66,6 +66,28 @@ TEST_F(Requests, OnlyNameChangesAreUndone) {
     EXPECT_LT(player.SoftCurrency(), 1000);
 }
 
+// The store offers to buy again until the reply makes the aircraft owned; only this keeps a second tap from paying.
+TEST_F(Requests, AnAircraftOnOrderIsOrderedAndPaidForOnceUntilItsOrderIsAnswered) {
+    player.SetSoftCurrency(20'000);
+    const auto order = [&] { ask.Purchase().PurchaseAircraft("vandal", succeeded, failed); };
+    order();
+    order();
+    EXPECT_EQ(server->sent.size(), 1u);
+    EXPECT_TRUE(ask.Purchase().IsPurchasingAircraft("vandal"));
+
+    server->Refuse({"AV-500"});
+    EXPECT_FALSE(ask.Purchase().IsPurchasingAircraft("vandal"));
+    order();
+    order();
+    server->Reply(R"({"newAircraft":{"aircraftId":"vandal"}})");
+
+    EXPECT_THAT(heard, ElementsAre("AV-500", "ok"));
+    EXPECT_EQ(server->sent.size(), 2u);
+    EXPECT_EQ(player.SoftCurrency(), 8'000);
+    EXPECT_FALSE(ask.Purchase().IsPurchasingAircraft("vandal"));
+    EXPECT_TRUE(game.caches.Aircrafts().IsOwned("vandal"));
+}
+
 TEST_F(Requests, ARefillTakesTheCurrencyThatWasChecked) {
     for (const PurchaseInfo& price : {PurchaseInfo{.Hard = 101}, {.Soft = 400}, {.Soft = 5000, .Hard = 30}}) {
         config.energyData->Load({.MaxCharges = 4, .RefillPurchaseInfo = price});

@@ -1,5 +1,6 @@
 #include "metagame/velora/velora_client.h"
 
+#include "metagame/protos/account/authenticate_response.pb.h"
 #include "metagame/protos/error.pb.h"
 #include "metagame/protos/player/authenticate.pb.h"
 #include "metagame/protos/requests/end_match.pb.h"
@@ -111,6 +112,30 @@ TEST_F(VeloraClientTest, EveryRequestCompletesExactlyOnce) {
     Step();
     EXPECT_THAT(heard, ElementsAre("VEL-LIB-INT: velora exited", "VEL-LIB-INT: velora exited"));
     EXPECT_THAT([&] { client.State(); }, testing::ThrowsMessage<std::exception>("invalid client"));
+}
+
+TEST_F(VeloraClientTest, AReplyThatDoesNotDecodeFailsItsRequestWhateverItsFieldTypes) {
+    FrameSocket server = Connect("json");
+    const auto reply = [&](std::string body) {
+        server.Send({FrameKind::Reply, server.Receive().value().id, "", std::move(body)});
+    };
+    Ask<protos::account::AccountAuthenticateResponse>();
+    reply(R"({"additionalPayload":"W10="})");  // a field that the plain JSON form does not carry
+    Ask<protos::account::AccountAuthenticateResponse>();
+    reply(R"({"time":"soon"})");
+    Ask<protos::account::AccountAuthenticateResponse>();
+    reply(R"({"code":{"text":"x"}})");
+    Ask<protos::AuthenticateResponse>();
+    reply(R"({"aircrafts":{"upgrades":{}}})");
+    Ask<protos::AuthenticateResponse>();
+    reply(R"({"playerOnboarding":[1]})");
+    Ask();
+    reply(R"({"lines":{"number":1}})");
+    EXPECT_THAT(Hear(6), testing::Each(testing::StartsWith("VEL-LIB-INT: ")));
+
+    Ask<protos::AuthenticateResponse>();
+    reply(R"({"playerName":"Ann","playerXp":"5"})");
+    EXPECT_THAT(Hear(1), ElementsAre(HasSubstr(R"("playerName":"Ann","playerFlagId":"","playerHardCurrency":0,)")));
 }
 
 TEST_F(VeloraClientTest, PushHandlersRunInOrderAndOneThatFailsStopsNoOtherPush) {

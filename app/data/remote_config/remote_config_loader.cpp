@@ -2,9 +2,8 @@
 
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/background.h"
+#include "engine/core/json_library.h"
 
 namespace Aerovant::Metagame::inline MetagameRemoteConfig {
 namespace {

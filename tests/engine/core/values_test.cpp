@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/json.h"
+#include "engine/core/json_library.h"
 #include "engine/core/ordered_map.h"
 
 namespace Engine {
@@ -54,6 +55,51 @@ TEST(Json, RecordsRoundTripInOrderAndBadValuesAreRefused) {
          {"{", "[]", R"({"Count": "1"})", R"({"Count": 1.5})", R"({"Count": 4000000000})", deep.c_str()}) {
         EXPECT_THROW(Json::Parse<Record>(text), Json::Error) << text;
     }
+}
+
+TEST(Json, AWideObjectKeepsItsOrderAndFindsEveryMember) {
+    constexpr int Count = 20'000;
+    std::string text = "{";
+    for (int i = Count; i > 0; --i) text += fmt::format(R"("m{}":{},)", i, i);
+    text.back() = '}';
+
+    Json::WithParsed(text, [&](const Json::Value& json) {
+        int expected = Count;
+        Json::ForEachMember(json, [&](const std::string& name, const Json::Value& member) {
+            EXPECT_EQ(name, fmt::format("m{}", expected));
+            EXPECT_EQ(Json::ReadInteger(member, 0, Count), expected--);
+        });
+        EXPECT_EQ(expected, 0);
+        for (const int i : {1, Count / 2, Count}) {
+            const Json::Value* found = Json::FindMember(json, fmt::format("m{}", i));
+            ASSERT_TRUE(found);
+            EXPECT_EQ(Json::ReadInteger(*found, 0, Count), i);
+        }
+        EXPECT_FALSE(Json::FindMember(json, "m0"));
+    });
+}
+
+// The library's own insertion-ordered object is what stored files and peers were read and written with before.
+TEST(Json, ObjectsReadAndChangeAsTheLibrarysListOfPairsDid) {
+    using Before = nlohmann::ordered_json;
+    const auto edited = [](auto json) {
+        json["new"] = 1;
+        json.emplace("new", 2);
+        json.erase("b");
+        json.erase(json.begin());
+        json.update({{"a", 5}, {"z", {{"y", 1}}}});
+        json["z"]["x"] = json["z"];
+        auto reversed = decltype(json)::object();
+        for (auto member = json.rbegin(); member != json.rend(); ++member) reversed[member.key()] = member.value();
+        return fmt::format("{} {} {}", json.dump(), json == decltype(json)::parse(json.dump()), json == reversed);
+    };
+    for (const char* text : {R"({"b":1,"a":2,"b":3})", R"({"k":{"x":1,"x":[2],"y":0},"b":null,"k":{"q":1}})",
+                             R"({"c":{},"a":[{"d":1,"d":2}],"b":[]})", "{}"}) {
+        const auto now = Json::Parse<Json::Value>(text);
+        EXPECT_EQ(Json::ToText(now), Before::parse(text).dump()) << text;
+        EXPECT_EQ(edited(now), edited(Before::parse(text))) << text;
+    }
+    EXPECT_EQ(Json::Parse<Record>(R"({"Count":2,"Count":7})").Count, 7);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench/stopwatch.h"
+#include "engine/core/json_library.h"
+
+namespace {
+
+using Bench::SecondsOf;
+namespace Json = Engine::Json;
+
+/// An object of as many short members as fit in `size` bytes, which is what a peer sends to make a reader search.
+std::string WideObject(size_t size) {
+    std::string text = "{";
+    for (int i = 0; text.size() + 16 < size; ++i) text += fmt::format(R"("{}":0,)", i);
+    text.back() = '}';
+    return text;
+}
+
+/// An object of one member whose text fills `size` bytes.
+std::string LongText(size_t size) {
+    return fmt::format(R"({{"text":"{}"}})", std::string(size - 11, 'x'));
+}
+
+/// Parses as `Json::WithParsed` does, with the library's own insertion-ordered object, which searches its members one
+/// by one on every insertion.
+void ParseAsBefore(const std::string& text) {
+    using Before = nlohmann::ordered_json;
+    const Before json = Before::parse(text, [](int, Before::parse_event_t, Before&) { return true; });
+    benchmark::DoNotOptimize(json.size());
+}
+
+void Parse(const std::string& text) {
+    Json::WithParsed(text, [](const Json::Value& json) { benchmark::DoNotOptimize(json.size()); });
+}
+
+/// Parsing an object of many members against a text of the same size with one long member, with the object type that
+/// the game and the backend use and, at 64 KiB, with the library's own ordered object.
+void WideObjectAgainstLongText(benchmark::State& state) {
+    const auto size = static_cast<size_t>(state.range(0));
+    const bool comparesBefore = size <= 64 * 1024;
+    const std::string wide = WideObject(size);
+    const std::string single = LongText(size);
+
+    double wideSeconds = 0, singleSeconds = 0, beforeSeconds = 0;
+    for (auto _ : state) {
+        wideSeconds += SecondsOf([&] { Parse(wide); });
+        singleSeconds += SecondsOf([&] { Parse(single); });
+        if (comparesBefore) beforeSeconds += SecondsOf([&] { ParseAsBefore(wide); });
+    }
+    const auto milliseconds = [](double total) {
+        return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["members"] = static_cast<double>(Json::Parse<Json::Value>(wide).size());
+    state.counters["wide_ms"] = milliseconds(wideSeconds);
+    state.counters["long_text_ms"] = milliseconds(singleSeconds);
+    state.counters["times_long_text"] = wideSeconds / singleSeconds;
+    if (comparesBefore) {
+        state.counters["before_wide_ms"] = milliseconds(beforeSeconds);
+        state.counters["before_times_long_text"] = beforeSeconds / singleSeconds;
+        state.counters["times_faster_than_before"] = beforeSeconds / wideSeconds;
+    }
+}
+BENCHMARK(WideObjectAgainstLongText)->Arg(64 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace
