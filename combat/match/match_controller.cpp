@@ -65,10 +65,10 @@ Task<> MatchController::StartUp(const Metagame::MetagameCacheCollection* cacheCo
     _hud->ShowBriefing(PlayerTeam(), matchData->teamSize);
     Time::SetScale(0);
 
-    std::vector<int32_t> onlinePlayers;
-    if (matchData->online) onlinePlayers = co_await JoinRoom();
+    Networking::MatchStart start;
+    if (matchData->online) start = co_await JoinRoom();
     LaunchConvoy();
-    _roster->FillSlots(onlinePlayers);
+    _roster->FillSlots(start);
     if (matchData->online) _routes.SendEvent(CreateJetRoute, _roster->DescribePlayer());
 
     co_await _hud->CountDown();
@@ -79,14 +79,14 @@ Task<> MatchController::StartUp(const Metagame::MetagameCacheCollection* cacheCo
     Time::SetScale(1);
 }
 
-Task<std::vector<int32_t>> MatchController::JoinRoom() {
+Task<Networking::MatchStart> MatchController::JoinRoom() {
     co_await networkingManager->Connect(matchData->host, matchData->port);
 
     Scope whileWaiting;
     bool isConnected = true;
     networkingManager->OnDisconnected.Add(whileWaiting, [&isConnected] { isConnected = false; });
     const double deadline = Time::Unscaled() + StartTimeout;
-    const Task<std::vector<int32_t>> start = networkingManager->Ready(matchData->playerIndex);
+    const Task<Networking::MatchStart> start = networkingManager->Ready(matchData->playerIndex);
     while (!start.IsDone()) {
         if (!isConnected || Time::Unscaled() > deadline) throw std::runtime_error("The room did not start the match");
         co_await NextFrame();

@@ -36,7 +36,7 @@ public:
 
 private:
     Task<> StartUp(const Metagame::MetagameCacheCollection* cacheCollection, int playerXp);
-    Task<std::vector<int32_t>> JoinRoom();
+    Task<Networking::MatchStart> JoinRoom();
     Task<> ReportFailureOf(Task<> startUp);
     void LaunchConvoy();
     void EndMatch(TeamType winner);

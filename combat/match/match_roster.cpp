@@ -22,6 +22,16 @@ const SpawnPointController& SpawnPoints() {
     return ComponentsContainer<SpawnPointController>::First();
 }
 
+/// What every device of an online match knows alike: the players that the match data lists, and the moment at which
+/// the room started the match, which differs from match to match.
+std::string SharedSeed(const Metagame::MatchData& match, const Networking::MatchStart& start) {
+    std::string seed = fmt::format("{:08x}", std::bit_cast<uint32_t>(start.roomTime));
+    for (const Metagame::PlayerInfo& player : match.players) {
+        fmt::format_to(std::back_inserter(seed), "\n{}\n{}\n{}", player.Name, player.CountryCode, player.Xp);
+    }
+    return seed;
+}
+
 void DestroyRemoteMissilesOf(const std::string& shooterId) {
     for (MissileRemoteSystem* missile : ComponentsContainer<MissileRemoteSystem>::ListIterator()) {
         if (missile->shooterId == shooterId) missile->DestroyMissile(false);
@@ -65,9 +75,9 @@ void MatchRoster::SetUpPlayer(const std::string& aircraftId, const Metagame::Upg
     jet.Require<JetHealthSystem>().DoRespawnJet();
 }
 
-void MatchRoster::FillSlots(std::span<const int32_t> onlinePlayers) {
+void MatchRoster::FillSlots(const Networking::MatchStart& start) {
     _onlinePlayers = {PlayerSlot()};
-    for (const int slot : onlinePlayers) {
+    for (const int slot : start.playerIndexes) {
         if (IsPlayerSlot(slot)) {
             _onlinePlayers.insert(slot);
         } else {
@@ -75,13 +85,22 @@ void MatchRoster::FillSlots(std::span<const int32_t> onlinePlayers) {
         }
     }
 
+    std::optional<Random::SharedGenerator> sharedDraws;
+    if (_cast.matchData->online) sharedDraws.emplace(SharedSeed(*_cast.matchData, start));
     for (int slot = 0; slot < std::ssize(_cast.bots); ++slot) {
+        Ui::Sprite flag;
+        std::string name = fmt::format("Bot {}", slot + 1);
+        if (sharedDraws) {
+            // Drawn for the players' slots too, so that a slot's bot does not depend on who holds the others.
+            flag = _cast.flagCollection->GetRandomFlag(*sharedDraws);
+            name = Utils::GameUtils::GetRandomBotName(*sharedDraws);
+        }
         if (_onlinePlayers.contains(slot)) {
             const Metagame::PlayerInfo& player = _cast.matchData->players[slot];
             _hud->AddPlayer(player.Name, _cast.flagCollection->GetByCountryCode(player.CountryCode).sprite,
                             GetTeam(slot));
         } else {
-            AddBot(slot);
+            AddBot(slot, std::move(name), sharedDraws ? flag : _cast.flagCollection->GetRandomFlag());
         }
     }
     for (const Action& news : std::exchange(_earlyNews, {})) news();
@@ -155,12 +174,12 @@ void MatchRoster::SetUpAtSpawnPoint(Object& jet, const GameplayJetData& data) co
     jet.Require<SystemsController>().Setup(data);
 }
 
-void MatchRoster::AddBot(int slot) {
+void MatchRoster::AddBot(int slot, std::string name, Ui::Sprite flag) {
     Object& bot = _cast.bots[slot]->Owner();
     auto& pilot = bot.Require<NameComponent>();
-    pilot.flag = _cast.flagCollection->GetRandomFlag();
+    pilot.flag = flag;
     pilot.rankIcon = _configCollection.Ranks().Ranks().at(0).Sprite();
-    pilot.playerName = _cast.matchData->online ? Utils::GameUtils::GetRandomBotName() : fmt::format("Bot {}", slot + 1);
+    pilot.playerName = std::move(name);
     bot.Require<TeamComponent>().TeamType = GetTeam(slot);
     EnableBot(bot);
     _hud->AddPlayer(pilot.playerName, pilot.flag, GetTeam(slot));

@@ -2,11 +2,11 @@
 
 #include <map>
 #include <set>
-#include <span>
 
 #include "app/data/catalogues/flag_collection.h"
 #include "combat/entities/systems_controller.h"
 #include "combat/match/scorekeeper.h"
+#include "matchnet/client/networking_manager.h"
 #include "metagame/match/match_data.h"
 
 namespace Aerovant::Gameplay::inline GameplayControllers {
@@ -36,8 +36,9 @@ public:
 
     /// Throws when the match data has no such slot for the player.
     void SetUpPlayer(const std::string& aircraftId, const Metagame::UpgradeLevels& upgrades, int playerXp);
-    /// Every slot that no online player holds goes to a bot.
-    void FillSlots(std::span<const int32_t> onlinePlayers);
+    /// Every slot that no online player holds goes to a bot. Online, the bots' names and flags follow from what the
+    /// room and the match data tell every device alike, so that all show the same pilots. Offline `start` is empty.
+    void FillSlots(const Networking::MatchStart& start);
     /// The player's jet, for the other devices.
     JetCreateArgs DescribePlayer() const;
 
@@ -56,7 +57,7 @@ private:
     void NamePilot(const Object& jet, const std::string& name, const std::string& countryCode, int64_t xp) const;
     /// A jet respawns facing the way it did when it was set up.
     void SetUpAtSpawnPoint(Object& jet, const GameplayJetData& data) const;
-    void AddBot(int slot);
+    void AddBot(int slot, std::string name, Ui::Sprite flag);
     void EnableBot(Object& bot);
     void CreateRemoteJet(const JetCreateArgs& args);
 

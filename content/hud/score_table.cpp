@@ -32,8 +32,12 @@ ScorePlayerInfo& AddScoreRow(Object& parent, Color color) {
     return row;
 }
 
-std::vector<Ref<ScorePlayerInfo>> AddTeam(Object& table, std::string name, const Place& place, std::string title,
-                                          Color color) {
+struct TeamPart {
+    std::vector<Ref<ScorePlayerInfo>> rows;
+    Ref<Object> objectivesHeading;
+};
+
+TeamPart AddTeam(Object& table, std::string name, const Place& place, std::string title, Color color) {
     Object& team = AddNode(table, std::move(name), place);
     Object& header = AddNode(team, "Header", Place::Top(HeaderHeight));
     AddLabel(header, "Title", Place::Left(340, 14), std::move(title),
@@ -42,16 +46,17 @@ std::vector<Ref<ScorePlayerInfo>> AddTeam(Object& table, std::string name, const
                                                            {"icons/icon-death", "DEATHS"},
                                                            {"icons/icon-aim", "KILLS"},
                                                            {"hud/ship", "TARGETS"}};
+    TeamPart part;
     for (int column = 0; const auto& [icon, caption] : columns) {
         Object& cell = AddNode(header, caption, Cell(column++));
         AddPicture(cell, "Icon", Place::At(Anchor::Top, {0, -26}, {34, 30}), icon, Theme::Mist);
         AddLabel(cell, "Caption", Place::Bottom(26, 12), caption, Theme::Caption.Sized(16));
+        part.objectivesHeading = cell;  // the last, over the rows' objectives
     }
 
     Object& list = AddColumn(team, "Rows", Place::Fill({0, HeaderHeight, 0, 0}), 10).Owner();
-    std::vector<Ref<ScorePlayerInfo>> rows;
-    for (int i = 0; i < RowsPerTeam; ++i) rows.push_back(AddScoreRow(list, color));
-    return rows;
+    for (int i = 0; i < RowsPerTeam; ++i) part.rows.push_back(AddScoreRow(list, color));
+    return part;
 }
 
 RespawnView& AddRespawnPanel(Object& table) {
@@ -95,10 +100,14 @@ void AddScoreTable(Object& parent, GameplayView& view) {
     // Unlike a menu's panel it lets fingers through: the player flies on while it is open.
     Object& table = AddPicture(root, "Table", Around(Anchor::Center, {0, 20}, {1500, 400}), "kit/panel").Owner();
     scores.table = table.Require<Ui::Rectangle>();
-    scores.allyPlayersInfo =
+    const TeamPart allies =
         AddTeam(table, "Allies", Place{{0, 0}, {0.5f, 1}}.Inset({28, 0, 14, 0}), "YOUR TEAM", Theme::Ice);
-    scores.enemyPlayersInfo =
+    const TeamPart enemies =
         AddTeam(table, "Enemies", Place{{0.5f, 0}, {1, 1}}.Inset({14, 0, 28, 0}), "ENEMY TEAM", Theme::Coral);
+    scores.allyPlayersInfo = allies.rows;
+    scores.allyObjectivesHeading = allies.objectivesHeading;
+    scores.enemyPlayersInfo = enemies.rows;
+    scores.enemyObjectivesHeading = enemies.objectivesHeading;
     view.respawnView = AddRespawnPanel(table);
 }
 

@@ -33,4 +33,17 @@ std::string Guid() {
                        0x8000 | (device() & 0x3FFF), device() & 0xFFFF, device());
 }
 
+SharedGenerator::SharedGenerator(std::string_view seed) {
+    std::vector<uint32_t> values;
+    for (const char c : seed) values.push_back(static_cast<unsigned char>(c));  // char's sign differs by machine
+    std::seed_seq sequence(values.begin(), values.end());
+    _bits.seed(sequence);
+}
+
+int SharedGenerator::Range(int first, int end) {
+    if (end <= first) return first;
+    const uint64_t count = static_cast<uint64_t>(static_cast<int64_t>(end) - first);
+    return static_cast<int>(first + static_cast<int64_t>((static_cast<uint64_t>(_bits()) * count) >> 32));
+}
+
 }  // namespace Engine::Random

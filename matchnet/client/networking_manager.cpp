@@ -4,8 +4,11 @@ namespace Aerovant::Networking {
 
 void NetworkingManager::Enabled() {
     RegisterRoute<PongArgs>(RoomRoutes::Pong, [this](float, const PongArgs& pong) { HandlePong(pong); });
-    RegisterRoute<StartArgs>(
-        RoomRoutes::Start, [this](float, const StartArgs& start) { std::exchange(OnStart, {})(start.PlayerIndexes); });
+    // The envelope's own time stamp, which is the same for every player, and not the time at which to play it.
+    _router.RegisterRoute<StartArgs>(RoomRoutes::Start,
+                                     [this](const TransportPeer&, Request request, const StartArgs& start) {
+                                         std::exchange(OnStart, {})(MatchStart{start.PlayerIndexes, request.Timestamp});
+                                     });
     RegisterRoute<NotifyDisconnectArgs>(RoomRoutes::NotifyDisconnect, [this](float, const NotifyDisconnectArgs& args) {
         OnPlayerDisconnected(args.PlayerIndex);
     });
@@ -30,9 +33,9 @@ void NetworkingManager::Disconnect() {
     if (client) client->Disconnect();
 }
 
-Task<std::vector<int32_t>> NetworkingManager::Ready(int32_t playerIndex) {
-    const Promise<std::vector<int32_t>> started;
-    OnStart.Add(this, [started](const std::vector<int32_t>& indexes) { started.Resolve(indexes); });
+Task<MatchStart> NetworkingManager::Ready(int32_t playerIndex) {
+    const Promise<MatchStart> started;
+    OnStart.Add(this, [started](const MatchStart& start) { started.Resolve(start); });
     Call(RoomRoutes::Ready, ReadyArgs(playerIndex), DeliveryKind::ReliableUnordered);
     return started.GetTask();
 }

@@ -6,6 +6,12 @@
 
 namespace Aerovant::Networking {
 
+/// The room's word that the match begins. Every player of the match gets the very same.
+struct MatchStart {
+    std::vector<int32_t> playerIndexes;
+    float roomTime = 0;  ///< on the room's clock, when it started the match
+};
+
 /// What a match talks to: it joins the room, keeps the clocks in step, and relays messages by route.
 class NetworkingManager : public Component {
 public:
@@ -25,7 +31,7 @@ public:
     Task<TransportPeer> Connect(const std::string& address, int32_t port) { return client->Connect(address, port); }
     void Disconnect();
     /// Completes, with the indexes of all the players, when the room starts the match. It has no time-out.
-    Task<std::vector<int32_t>> Ready(int32_t playerIndex);
+    Task<MatchStart> Ready(int32_t playerIndex);
 
     /// Replaces the route's handler. It is handed the time, on the `Rpc::Now` clock, at which to play the message:
     /// when it was sent, plus the tuned delay. Guard it with `Bind` unless its owner always unregisters.
@@ -56,7 +62,7 @@ private:
     float PlayTime(Request request) const;
 
     Router _router;
-    Event<const std::vector<int32_t>&> OnStart;
+    Event<const MatchStart&> OnStart;
     float _clockDiff = 0;  ///< the room's clock minus ours
     float _pingTimer = 0;
     float _ping = 0;

@@ -13,6 +13,7 @@ void CurrencyStoreCell::Setup(std::string id, std::string_view currencyType, Ui:
     bgGradient->color = isHard ? hardGradientColor : softGradientColor;
     bgGlow->color = isHard ? hardGlowColor : softGlowColor;
     image->sprite = sprite;
+    image->Owner().SetActive(static_cast<bool>(sprite));  // rather than a bare plate
     icon->sprite = isHard ? hardIcon : softIcon;
     amountText->SetValue(Utils::FormatUtils::FormatInteger(amount));
     amountText->color = isHard ? hardTextColor : softTextColor;

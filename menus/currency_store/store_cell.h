@@ -19,7 +19,7 @@ protected:
 /// A pack of diamonds or coins, at the price that the device's store asks.
 class CurrencyStoreCell final : public StoreCell {
 public:
-    /// An empty `tagText` shows no badge.
+    /// An empty `tagText` shows no badge, and an empty `sprite` no picture.
     void Setup(std::string id, std::string_view currencyType, Ui::Sprite sprite, int64_t amount,
                std::string_view tagText);
     void ShowPurchaseFeedback(bool success) override;

@@ -48,8 +48,8 @@ float StoreView::GetCellViewSize(Ui::RecyclingList&, int dataIndex) {
 StoreCell& StoreView::AddCell(const Pack& pack, std::span<const Ui::Sprite> images, size_t position) {
     auto& cell = scroller->Owner().Instantiate(currencyCell).Require<CurrencyStoreCell>();
     cell.Owner().SetName(pack.ProductId);
-    cell.Setup(pack.ProductId, pack.Item.Currency.Type, images[std::min(position, images.size() - 1)],
-               pack.Item.Quantity, TagFor(pack.Item.UsdPrice));
+    const Ui::Sprite picture = images.empty() ? Ui::Sprite() : images[std::min(position, images.size() - 1)];
+    cell.Setup(pack.ProductId, pack.Item.Currency.Type, picture, pack.Item.Quantity, TagFor(pack.Item.UsdPrice));
     cell.OnPurchaseClick.Add(this, &StoreView::OnPurchaseClick);
     _cells[pack.ProductId] = cell;
     return cell;

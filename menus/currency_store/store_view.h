@@ -32,7 +32,7 @@ public:
     Template cellGroup;
     Ref<Ui::Text> loadingProductsLabel;
     Template currencyCell;
-    /// From the dearest pack down. Further packs take the last picture again.
+    /// From the dearest pack down. Further packs take the last picture again; with none, a pack shows no picture.
     std::vector<Ui::Sprite> hardPackImages;
     std::vector<Ui::Sprite> softPackImages;
 

@@ -7,6 +7,7 @@
 #include "engine/core/system_info.h"
 #include "engine/core/time.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "platform/user_locale.h"
 
 namespace Platform::StandIns {
 namespace {
@@ -26,10 +27,7 @@ struct Locale {
 
 /// From a name such as "pt_BR.UTF-8".
 Locale UserLocale() {
-    std::string name;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (name.empty()) name = Environment(variable);
-    }
+    std::string name = UserLocaleName();
     name = name.substr(0, name.find_first_of(".@"));
     const size_t underscore = name.find('_');
     return underscore == name.npos ? Locale() : Locale{name.substr(0, underscore), name.substr(underscore + 1)};

@@ -20,6 +20,64 @@ TEST(FormatUtils, WritesNumbersDurationsAndNames) {
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 }
 
+/// A culture as the locale database would describe it, for any machine: most have only "C" installed.
+std::locale Culture(wchar_t separator, wchar_t point, std::wstring symbol, std::money_base::pattern format,
+                    int fracDigits) {
+    struct Numbers : std::numpunct<wchar_t> {
+        explicit Numbers(wchar_t separator) : separator(separator) {}
+        wchar_t do_thousands_sep() const override { return separator; }
+        std::string do_grouping() const override { return "\3"; }
+        wchar_t separator;
+    };
+    struct Money : std::moneypunct<wchar_t> {
+        wchar_t do_decimal_point() const override { return point; }
+        wchar_t do_thousands_sep() const override { return separator; }
+        std::string do_grouping() const override { return "\3"; }
+        string_type do_curr_symbol() const override { return symbol; }
+        string_type do_negative_sign() const override { return L"-"; }
+        int do_frac_digits() const override { return fracDigits; }
+        pattern do_pos_format() const override { return format; }
+        pattern do_neg_format() const override { return {sign, format.field[0], format.field[1], format.field[2]}; }
+        wchar_t separator{}, point{};
+        std::wstring symbol;
+        pattern format{};
+        int fracDigits = 0;
+    };
+    auto* const money = new Money;
+    money->separator = separator;
+    money->point = point;
+    money->symbol = std::move(symbol);
+    money->format = format;
+    money->fracDigits = fracDigits;
+    return {std::locale(std::locale::classic(), new Numbers(separator)), money};
+}
+
+TEST(FormatUtils, WritesNumbersAndPricesAsTheCultureDoes) {
+    using namespace FormatUtils;
+    using Part = std::money_base::part;
+    const std::locale german = Culture(L'.', L',', L"€", {Part::value, Part::space, Part::symbol, Part::none}, 2);
+    const std::locale french = Culture(L'\u202F', L',', L"€", {Part::value, Part::space, Part::symbol, Part::none}, 2);
+    const std::locale japanese = Culture(L',', L'.', L"￥", {Part::symbol, Part::value, Part::none, Part::none}, 0);
+    const std::pair<std::string, const char*> cases[] = {{FormatInteger(1234567, german), "1.234.567"},
+                                                         {FormatInteger(-1234, german), "-1.234"},
+                                                         {FormatInteger(999, german), "999"},
+                                                         {GetIapPrice(5, german), "4,99 €"},
+                                                         {GetIapPrice(1000, german), "999,99 €"},
+                                                         {GetIapPrice(0, german), "-0,01 €"},
+                                                         {FormatInteger(1234567, french), "1\u202F234\u202F567"},
+                                                         {GetIapPrice(2000, french), "1\u202F999,99 €"},
+                                                         {GetIapPrice(1, german), "0,99 €"},
+                                                         {GetIapPrice(5, japanese), "￥4.99"}};
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+
+    // Where the locale tells nothing, or cannot be had, the game's own texts stay.
+    for (const char* unusable : {"", "C", "POSIX", "C.UTF-8", "xx_YY.UTF-8", "../../etc"}) {
+        const std::locale culture = CultureNamed(unusable);
+        EXPECT_EQ(FormatInteger(-1234567, culture), "-1,234,567") << unusable;
+        EXPECT_EQ(GetIapPrice(5, culture), "$4.99") << unusable;
+    }
+}
+
 TEST(GameUtils, TheNicknamesAndConstantsAreAsTuned) {
     const auto& names = GameUtils::RandomNames();
     EXPECT_EQ(names.size(), 2229);

@@ -35,7 +35,8 @@ class Replication : public testing::Test {
 protected:
     struct Device {
         Device(int slot, int port)
-            : match({.host = "127.0.0.1",
+            : world({.randomSeed = static_cast<uint64_t>(slot)}),  // what they draw alike is not by chance
+              match({.host = "127.0.0.1",
                      .port = port,
                      .teamSize = 3,
                      .playerIndex = slot,
@@ -107,6 +108,32 @@ TEST_F(Replication, DamageDeathRespawnAndMissilesReachTheOtherDevice) {
 
     On(*guest, [&] { owner.Require<JetHealthSystem>().RespawnJet(); });
     EXPECT_TRUE(Until(*host, [&] { return replica.Require<JetHealthSystem>().IsAlive(); }));
+}
+
+TEST_F(Replication, BothDevicesShowTheSameBotsAndTheNextMatchOthers) {
+    const auto botsOn = [](Device& device) {
+        std::vector<std::pair<std::string, Ui::Sprite>> bots;
+        for (const int slot : {1, 2, 4, 5}) {
+            const auto& pilot = device.match.Bot(slot).Require<NameComponent>();
+            bots.emplace_back(pilot.playerName, pilot.flag);
+        }
+        return bots;
+    };
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto firstBots = botsOn(*host);
+    EXPECT_EQ(botsOn(*guest), firstBots);
+    const auto countdownNames = [](const HeadlessMatch& match) {
+        std::vector<std::string> names;
+        for (const Combatant& pilot : match.pilots) names.push_back(pilot.Name);
+        return names;
+    };
+    EXPECT_EQ(countdownNames(host->match), countdownNames(guest->match));
+
+    host.reset();
+    guest.reset();
+    ASSERT_NO_FATAL_FAILURE(Start());  // in the same room, now empty again
+    EXPECT_EQ(botsOn(*guest), botsOn(*host));
+    EXPECT_NE(botsOn(*host), firstBots);
 }
 
 TEST_F(Replication, TheNextPlayerTakesOverTheBotsOfAHostWhoLeaves) {

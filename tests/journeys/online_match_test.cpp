@@ -3,10 +3,14 @@
 
 #include "combat/bots/jet_ai_system.h"
 #include "combat/damage/jet_health_system.h"
+#include "combat/hud/feed/death_log_element.h"
+#include "combat/hud/gameplay_view.h"
+#include "combat/hud/score/score_table_controller.h"
 #include "combat/match/jet_roles.h"
 #include "combat/match/match_controller.h"
 #include "combat/replication/jet_remote_system.h"
 #include "combat/replication/jet_sync_system.h"
+#include "combat/weapons/shooter.h"
 #include "content/tuning/tuning.h"
 #include "engine/core/scenes.h"
 #include "metagame/ranking/ranking_client.h"
@@ -434,6 +438,50 @@ TEST_F(OnlineMatch, SixPlayersAreMatchedPayFuelAndAgreeOnTheEndOfTheMatch) {
 TEST_F(OnlineMatch, SixPlayersAgreeOnALossyAndSlowNetworkAndReplicasFollowTheirOwners) {
     network = {.lossPercent = 10, .minLatency = 150, .maxLatency = 150};
     ASSERT_NO_FATAL_FAILURE(PlayWholeMatch(6));
+}
+
+TEST_F(OnlineMatch, BothPlayersSeeTheSamePilotsAndABotsKillNamesOneOfThem) {
+    ASSERT_NO_FATAL_FAILURE(Launch(2));
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    Device &host = InSlot(0), &guest = InSlot(1);
+    for (int slot = 2; slot < 6; ++slot) {
+        const auto &hosts = Bot(host, slot).Require<NameComponent>(),
+                   &guests = Bot(guest, slot).Require<NameComponent>();
+        EXPECT_THAT(hosts.playerName, testing::MatchesRegex("[A-Za-z0-9.]{2,19}")) << slot;
+        EXPECT_EQ(guests.playerName, hosts.playerName) << slot;
+        EXPECT_EQ(guests.flag, hosts.flag) << slot;
+    }
+    // Each device lists its own side first, so the rows come in another order.
+    const auto tableOf = [](Device& device) {
+        return On(device, [] {
+            std::set<std::pair<std::string, Ui::Sprite>> rows;
+            const auto& table = *Driver::Require("GameplayView").Require<GameplayView>().scoreTableController;
+            for (const auto* side : {&table.allyPlayersInfo, &table.enemyPlayersInfo}) {
+                for (const Ref<ScorePlayerInfo>& row : *side) rows.emplace(row->PlayerName(), row->flag->sprite);
+            }
+            return rows;
+        });
+    };
+    EXPECT_EQ(tableOf(guest), tableOf(host));
+    EXPECT_EQ(tableOf(host).size(), 6);
+
+    // The host flies the bot, so the guest hears of the kill only from the host.
+    const std::string botName = On(host, [&] { return Bot(host, 2).Require<NameComponent>().playerName; });
+    const std::string guestName = On(guest, [] { return Player().Require<NameComponent>().playerName; });
+    On(host, [&] { HealthOf(*GetJetById("J1")).TakeDamage(9999, DescribeShooter(&Bot(host, 2), Weapon::Rifle)); });
+    const auto feedOf = [](Device& device) {
+        return On(device, [] {
+            std::vector<std::pair<std::string, std::string>> rows;
+            Driver::Require("KillFeed").ForEachInChildren<DeathLogElement>([&](const DeathLogElement& row) {
+                rows.emplace_back(row.agentText->IsLive() ? row.agentText->Value() : "", row.targetText->Value());
+            });
+            return rows;
+        });
+    };
+    const auto hasTheKill = [&](Device& device) {
+        return std::ranges::count(feedOf(device), std::pair(botName, guestName));
+    };
+    EXPECT_TRUE(WaitAll([&] { return hasTheKill(host) && hasTheKill(guest); }, 10));
 }
 
 TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlot) {

@@ -88,10 +88,11 @@ TEST_F(MatchClient, RoutesByNameAndSurvivesBadMessages) {
     Say("count", SerializableBool::True);
     Say("count", SerializableInt(2));
     Say("count", SerializableInt(3));
-    Say("start", start);
+    Say("start", start, 42.5f);
     ASSERT_TRUE(PollUntil([&] { return first.IsDone(); }));
     EXPECT_THAT(values, ElementsAre(2));
-    EXPECT_THAT(second.Result(), ElementsAre(1, 4));
+    EXPECT_THAT(second.Result().playerIndexes, ElementsAre(1, 4));
+    EXPECT_EQ(second.Result().roomTime, 42.5f) << "the room's own stamp, which every player gets";
     EXPECT_EQ(log.TakeErrors("end of data"), 1);
 }
 

@@ -43,7 +43,7 @@ void Pilot::Join(int port, int32_t index) {
 
 std::vector<int32_t> Pilot::WaitForStart() const {
     if (!_start || !WaitUntil([this] { return _start->IsDone(); })) return {};
-    std::vector<int32_t> indexes = _start->Result();
+    std::vector<int32_t> indexes = _start->Result().playerIndexes;
     std::ranges::sort(indexes);
     return indexes;
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     NetworkingData _tuning;
-    std::optional<Task<std::vector<int32_t>>> _start;
+    std::optional<Task<MatchStart>> _start;
 };
 
 }  // namespace Testing

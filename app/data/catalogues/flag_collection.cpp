@@ -30,4 +30,8 @@ Ui::Sprite FlagCollection::GetRandomFlag() const {
     return RandomPick(flags).sprite;
 }
 
+Ui::Sprite FlagCollection::GetRandomFlag(Random::SharedGenerator& generator) const {
+    return RandomPick(flags, generator).sprite;
+}
+
 }  // namespace Aerovant::Core::inline Data

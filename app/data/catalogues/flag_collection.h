@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/random.h"
 #include "engine/ui/sprite.h"
 
 namespace Aerovant::Core::inline Data {
@@ -36,6 +37,8 @@ public:
     const FlagData& GetByCountryCode(const std::string& code) const;
     std::vector<const FlagData*> OfContinent(Continent continent) const;
     Ui::Sprite GetRandomFlag() const;
+    /// The same on every device whose generator has the same seed, as long as they have the same flags.
+    Ui::Sprite GetRandomFlag(Random::SharedGenerator& generator) const;
 
     std::vector<FlagData> flags;
 

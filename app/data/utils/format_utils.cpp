@@ -1,18 +1,113 @@
 #include "app/data/utils/format_utils.h"
 
+#include <iomanip>
+#include <sstream>
+
 #include <fmt/format.h>
 #include <utf8proc.h>
 
-namespace Aerovant::Utils::FormatUtils {
+#include "engine/core/core.h"
+#include "platform/user_locale.h"
 
-std::string FormatInteger(int64_t value) {
+namespace Aerovant::Utils::FormatUtils {
+namespace {
+
+/// A culture's money, but always with cents: prices come in dollars and cents whatever its own currency.
+class Cents final : public std::moneypunct<wchar_t> {
+public:
+    explicit Cents(std::locale culture) : _culture(std::move(culture)) {}
+
+private:
+    const std::moneypunct<wchar_t>& Money() const { return std::use_facet<std::moneypunct<wchar_t>>(_culture); }
+
+    wchar_t do_decimal_point() const override { return Money().decimal_point(); }
+    wchar_t do_thousands_sep() const override { return Money().thousands_sep(); }
+    std::string do_grouping() const override { return Money().grouping(); }
+    string_type do_curr_symbol() const override { return Money().curr_symbol(); }
+    string_type do_positive_sign() const override { return Money().positive_sign(); }
+    string_type do_negative_sign() const override { return Money().negative_sign(); }
+    int do_frac_digits() const override { return 2; }
+    pattern do_pos_format() const override { return Money().pos_format(); }
+    pattern do_neg_format() const override { return Money().neg_format(); }
+
+    std::locale _culture;
+};
+
+bool IsPlainC(const std::string& name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+bool IsClassic(const std::locale& culture) {
+    return culture == std::locale::classic();
+}
+
+/// Wide, since a separator can be more than one byte of UTF-8.
+std::string ToUtf8(const std::wstring& text) {
+    std::string utf8;
+    for (const wchar_t character : text) {
+        uint8_t bytes[4];
+        utf8.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes));
+    }
+    return utf8;
+}
+
+std::string EnglishInteger(int64_t value) {
     std::string text = std::to_string(value);
     for (auto at = std::ssize(text) - 3; at > (value < 0); at -= 3) text.insert(at, 1, ',');
     return text;
 }
 
+}  // namespace
+
+const std::locale& CurrentCulture() {
+    static const std::locale culture = [] {
+        const std::string name = Platform::UserLocaleName();
+        std::locale named = CultureNamed(name);
+        if (IsClassic(named) && !IsPlainC(name)) {
+            Log::Warning("The locale {} is not installed: numbers are written as in English", name);
+        }
+        return named;
+    }();
+    return culture;
+}
+
+std::locale CultureNamed(const std::string& name) {
+    if (IsPlainC(name)) return std::locale::classic();
+    try {
+        return std::locale(name);
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
+}
+
+std::string FormatInteger(int64_t value) {
+    return FormatInteger(value, CurrentCulture());
+}
+
+std::string FormatInteger(int64_t value, const std::locale& culture) {
+    if (IsClassic(culture)) return EnglishInteger(value);
+    std::wostringstream text;
+    text.imbue(culture);
+    text << value;
+    return ToUtf8(text.str());
+}
+
 std::string GetIapPrice(int64_t priceInUsd) {
-    return priceInUsd > 0 ? "$" + FormatInteger(priceInUsd - 1) + ".99" : "-$" + FormatInteger(-priceInUsd) + ".01";
+    return GetIapPrice(priceInUsd, CurrentCulture());
+}
+
+std::string GetIapPrice(int64_t priceInUsd, const std::locale& culture) {
+    if (IsClassic(culture)) {
+        return priceInUsd > 0 ? "$" + EnglishInteger(priceInUsd - 1) + ".99"
+                              : "-$" + EnglishInteger(-priceInUsd) + ".01";
+    }
+    // In cents, exact, and with the whole dollars always written: a cent less than a whole number of dollars.
+    const std::string cents = priceInUsd > 0 ? std::to_string(priceInUsd - 1) + "99"
+                                             : "-" + std::to_string(0 - static_cast<uint64_t>(priceInUsd)) + "01";
+    std::wostringstream text;
+    text.imbue(std::locale(culture, new Cents(culture)));  // the locale owns the facet
+    text << std::showbase << std::put_money(std::wstring(cents.begin(), cents.end()));
+    return ToUtf8(text.str());
 }
 
 std::string TimeSpanShort(Engine::TimeSpan timeSpan) {

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <locale>
 #include <string>
 
 #include "engine/core/time.h"
 
-/// Numbers and durations as the game's English texts write them.
+/// Numbers and durations as the game's texts write them.
 namespace Aerovant::Utils::FormatUtils {
 
-/// 1,234,567
+/// What numbers and prices are written in: the user's locale, as the device reports it. The classic locale, which
+/// stands for the game's own English texts, when that is "C" or POSIX, or cannot be loaded here.
+const std::locale& CurrentCulture();
+/// The named locale, with the same fall-back.
+std::locale CultureNamed(const std::string& name);
+
+/// With the culture's group separators: 1,234,567 in English.
 std::string FormatInteger(int64_t value);
-/// One cent less: 5 is $4.99.
+std::string FormatInteger(int64_t value, const std::locale& culture);
+/// One cent less, as currency with two decimals and the culture's currency sign: 5 is $4.99 in English.
 std::string GetIapPrice(int64_t priceInUsd);
+std::string GetIapPrice(int64_t priceInUsd, const std::locale& culture);
 /// 1d5m3s: the units that are not zero, and always the seconds.
 std::string TimeSpanShort(Engine::TimeSpan timeSpan);
 std::string FirstCharToUpper(std::string_view input);

@@ -15,6 +15,10 @@ std::string GetRandomBotName() {
     return RandomNames()[Random::Range(0, static_cast<int>(RandomNames().size()))];
 }
 
+std::string GetRandomBotName(Random::SharedGenerator& generator) {
+    return RandomNames()[generator.Range(0, static_cast<int>(RandomNames().size()))];
+}
+
 std::string GenerateRandomName() {
     return "Pilot" + std::to_string(Random::Range(1000000, 9999999));
 }

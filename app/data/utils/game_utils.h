@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "engine/core/random.h"
 
 namespace Aerovant::Utils {
 
@@ -11,6 +12,8 @@ namespace GameUtils {
 /// The nicknames of online bots.
 const std::vector<std::string>& RandomNames();
 std::string GetRandomBotName();
+/// The same on every device whose generator has the same seed.
+std::string GetRandomBotName(Random::SharedGenerator& generator);
 std::string GenerateRandomName();
 
 void DestroyAllChildren(Object& parent);

@@ -9,6 +9,9 @@ constexpr float LayoutShift = 100;
 
 void ScoreTableController::Setup(const std::string& localPlayerId, const TeamComponent& teamComponent,
                                  std::span<ScoreComponent* const> scoreComponents) {
+    const bool alliesAttack = teamComponent.TeamType == TeamType::Attacker;
+    allyObjectivesHeading->SetActive(alliesAttack);
+    enemyObjectivesHeading->SetActive(!alliesAttack);
     std::span freeAllyRows = allyPlayersInfo, freeEnemyRows = enemyPlayersInfo;
     for (ScoreComponent* score : scoreComponents) {
         const bool isAlly = score->Owner().Require<TeamComponent>().TeamType == teamComponent.TeamType;

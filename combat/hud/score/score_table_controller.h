@@ -26,6 +26,9 @@ public:
 
     std::vector<Ref<ScorePlayerInfo>> allyPlayersInfo;
     std::vector<Ref<ScorePlayerInfo>> enemyPlayersInfo;
+    /// The headings over the rows' objectives cells, which show only on the attackers' side.
+    Ref<Object> allyObjectivesHeading;
+    Ref<Object> enemyObjectivesHeading;
     Ref<Ui::Image> overlay;
     Ref<Ui::Rectangle> table;
     Ref<ToggleActiveButton> toggle;

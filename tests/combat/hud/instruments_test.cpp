@@ -125,6 +125,16 @@ TEST_F(HudInstruments, TheFeedQueuesWhatDoesNotFitAndNoNameIsReadAsTags) {
     EXPECT_EQ(shownLength("DeathCause"), ("You've been killed by " + name).size());
 }
 
+TEST_F(HudInstruments, OnlyTheAttackersHaveATargetsColumnAndItsHeading) {
+    StartQuietPractice(TeamType::Defender);
+    Driver::Tap("ScoresButton");
+    EXPECT_FALSE(Driver::IsShown("ScoreTable/Allies/Header/TARGETS"));
+    EXPECT_FALSE(Driver::IsShown("ScoreTable/Allies/Objectives"));
+    EXPECT_TRUE(Driver::IsShown("ScoreTable/Enemies/Header/TARGETS"));
+    EXPECT_TRUE(Driver::IsShown("ScoreTable/Enemies/Objectives"));
+    Driver::ScreenshotAllShapes("score-table-defender");
+}
+
 TEST_F(HudInstruments, AlertsGiveWayToTheMoreUrgent) {
     StartQuietPractice(TeamType::Defender);
     auto& missiles = Player().Require<JetMissileSystem>();

@@ -1,6 +1,8 @@
 #include "app/data/definitions/skip_delivery_cost_data.h"
 #include "content/screens/aircraft_cards.h"
+#include "content/screens/currency_store.h"
 #include "menus/cards/aircraft_item.h"
+#include "menus/currency_store/store_view.h"
 #include "menus/upgrade_store/upgrade_store_view_controller.h"
 #include "tests/support/game/driver.h"
 #include "tests/support/world_test.h"
@@ -54,6 +56,31 @@ TEST_F(StoreWidgets, TheBarsMoveToTheNewestValuesAndSkipAMaximumOfZero) {
     EXPECT_FALSE(Driver::Find("Firepower/Gain") || Driver::Find("Firepower/Preview"));
     EXPECT_EQ(Length("Speed/Bar"), 0);
     EXPECT_TRUE(log.Contains("No aircraft has any Speed"));
+}
+
+TEST_F(StoreWidgets, PacksBeyondThePicturesTakeTheLastAndWithoutAnyShowNone) {
+    auto& view = screen.Instantiate(Content::BuildStoreView).Require<Views::StoreView>();
+    view.hardPackImages.clear();
+    view.softPackImages.resize(1);
+    Metagame::PurchasableItems items;
+    for (const auto& [id, currency, dollars] : {std::tuple("gems.small", "hard", 5),
+                                                {"gems.big", "hard", 20},
+                                                {"coins.small", "soft", 1},
+                                                {"coins.big", "soft", 10}}) {
+        items.Iaps[id] = {{.Quantity = 100, .Selector = "currency", .UsdPrice = dollars, .Currency = {currency}}};
+    }
+    view.Setup(items);
+    log.TakeErrors("call Initialize");  // the prices: no store module runs here
+    Step();
+
+    const auto picture = [&](const std::string& pack) -> std::optional<Ui::Sprite> {
+        const Ui::Image& image = *Driver::Require("StoreView/" + pack).Require<Views::CurrencyStoreCell>().image;
+        return image.IsLive() ? std::optional(image.sprite) : std::nullopt;
+    };
+    EXPECT_EQ(picture("gems.big"), std::nullopt);
+    EXPECT_EQ(picture("gems.small"), std::nullopt);
+    EXPECT_EQ(picture("coins.big"), view.softPackImages[0]);
+    EXPECT_EQ(picture("coins.small"), view.softPackImages[0]);
 }
 
 TEST(SkipPrice, EachStretchOfTheWaitCostsItsTiersRate) {
