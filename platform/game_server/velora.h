@@ -87,6 +87,8 @@ const char* velora_ev_str(int32_t event);
 
 /* A client. The connection time-out is in seconds. */
 VeloraHandle velora_create(bool enable_tls, bool enable_polling, bool enable_reconnect, int32_t conn_timeout);
+/* Fails the client's open requests with VELORA_ERR_RESET. No callback for the client runs once it returns, so it must
+ * not be called from one. */
 void velora_destroy(VeloraHandle client);
 /* The handler's id, or a negative result. */
 int32_t velora_add_event_handler(VeloraHandle client, VeloraEventCallback on_event, void* extra,

@@ -24,7 +24,11 @@ public:
         : _connectTimeout(connectTimeoutSeconds), _callbacks(std::move(callbacks)) {}
 
     ~Worker() {
-        asio::post(_io, [this] { _io.stop(); });  // behind the requests that are still to be sent
+        // Behind the requests that are still to be sent, each of which still gets its one answer.
+        asio::post(_io, [this] {
+            FailPending();
+            _io.stop();
+        });
         _thread.join();
     }
 
@@ -180,6 +184,10 @@ private:
         if (node) node.mapped().onAnswer(result, bytes);
     }
 
+    void FailPending() {
+        while (!_pending.empty()) Answer(_pending.begin()->first, Result::Reset, "");
+    }
+
     void End(ClientEvent event, const std::string& error = "", const std::string& description = "") {
         const std::shared_ptr<Link> link = std::exchange(_link, nullptr);
         if (!link) return;
@@ -191,7 +199,7 @@ private:
             const std::lock_guard lock(_mutex);
             if (link->order == _lastOrder) _state = ClientState::Inited;
         }
-        while (!_pending.empty()) Answer(_pending.begin()->first, Result::Reset, "");
+        FailPending();
         _callbacks.onEvent(event, error, description);
     }
 
