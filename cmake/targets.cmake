@@ -52,6 +52,30 @@ function(add_layer folder)
     file(APPEND ${LAYER_RULES} "list(APPEND layers ${folder})\nset(visible_${name} ${visible})\n")
 endfunction()
 
+# add_native_library(FOLDER NAME [SEES layer...] [SOURCES file...] [LINKS library...]): a shared library, beside the
+# programs, of the folder's sources and the given ones. It may include the headers of the layers that it SEES without
+# linking them, and exports only the names in FOLDER/exports.map. No layer may include its headers: the programs find
+# it at run time.
+function(add_native_library folder name)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SEES;SOURCES;LINKS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+    list(TRANSFORM arg_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_library(${name} SHARED ${sources} ${arg_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    set(exports ${PROJECT_SOURCE_DIR}/${folder}/exports.map)
+    target_link_options(${name} PRIVATE -Wl,--version-script=${exports})
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports} LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+    set(visible ${folder})
+    foreach(seen IN LISTS arg_SEES)
+        get_target_property(inherited ${seen} VISIBLE_FOLDERS)
+        list(APPEND visible ${inherited})
+    endforeach()
+    string(REPLACE "/" "_" layer ${folder})
+    file(APPEND ${LAYER_RULES} "list(APPEND layers ${folder})\nset(visible_${layer} ${visible})\n")
+endfunction()
+
 # add_schemas(FOLDER): compiles the layer's .proto files into it. FOLDER/name.proto is included as "FOLDER/name.pb.h".
 function(add_schemas folder)
     string(REPLACE "/" "_" name ${folder})

@@ -1,85 +1,35 @@
 #include "metagame/velora/binding.h"
 
-#include <atomic>
-#include <mutex>
+#include <cstdio>
+#include <cstdlib>
 
+#include <dlfcn.h>
+
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "metagame/protos/error.pb.h"
-#include "platform/game_server/native_client.h"
+#include "metagame/velora/static_binding.h"
 #include "platform/product.h"
 
 namespace Velora {
 namespace {
 
-using Platform::GameServer::ClientEvent;
-using Platform::GameServer::NativeClient;
-using Platform::GameServer::Result;
-
-/// The clients of the whole process, which the library's threads look up while main threads add and remove them.
-class StaticVeloraBinding {
-public:
-    struct Entry {
-        std::shared_ptr<NativeClient> client;
-        IVeloraListener* listener = nullptr;
-    };
-
-    static StaticVeloraBinding& Get() {
-        static StaticVeloraBinding instance;
-        return instance;
-    }
-
-    Handle NewHandle() { return ++_lastHandle; }
-
-    void Add(Handle handle, Entry entry) {
-        const std::lock_guard lock(_mutex);
-        _listeners.emplace(handle, std::move(entry));
-    }
-
-    Entry Find(Handle handle) {
-        const std::lock_guard lock(_mutex);
-        const auto found = _listeners.find(handle);
-        return found == _listeners.end() ? Entry() : found->second;
-    }
-
-    IVeloraListener* FindListener(Handle handle) {
-        const std::lock_guard lock(_mutex);
-        const auto found = _listeners.find(handle);
-        return found == _listeners.end() ? nullptr : found->second.listener;
-    }
-
-    /// The caller drops the client, which waits for its thread, outside the lock.
-    Entry Take(Handle handle) {
-        const std::lock_guard lock(_mutex);
-        const auto node = _listeners.extract(handle);
-        return node ? node.mapped() : Entry();
-    }
-
-    std::atomic<VeloraLogLevel> currentLogLevel = VeloraLogLevel::Disable;
-
-private:
-    std::atomic<Handle> _lastHandle = 0;
-    std::mutex _mutex;
-    std::map<Handle, Entry> _listeners;
-};
-
 template <class... Args>
 void Trace(fmt::format_string<Args...> format, Args&&... args) {
-    if (StaticVeloraBinding::Get().currentLogLevel == VeloraLogLevel::Disable) return;
+    if (StaticVeloraBinding::_currentLogLevel == VeloraLogLevel::Disable) return;
     Engine::Log::Info(format, std::forward<Args>(args)...);
 }
 
-void WriteNativeLog(Platform::GameServer::LogLevel level, const std::string& text) {
-    static constexpr const char* prefixes[] = {"[DEBUG] ", "[INFO] ", "[WARN] ", "[ERROR] "};
-    const auto number = static_cast<int>(level);
-    if (static_cast<VeloraLogLevel>(number) >= StaticVeloraBinding::Get().currentLogLevel.load()) {
-        Engine::Log::Info("{}{}", prefixes[number], text);
-    }
+void RequireClient(Handle client) {
+    if (client == 0) throw std::logic_error("invalid client");
 }
 
-std::shared_ptr<NativeClient> RequireClient(Handle handle) {
-    auto client = StaticVeloraBinding::Get().Find(handle).client;
-    if (!client) throw std::logic_error("invalid client");
-    return client;
+std::string Copy(const char* text) {
+    return text ? text : "";
+}
+
+std::string Copy(const VeloraBuffer& buffer) {
+    return {static_cast<const char*>(buffer.Data), static_cast<size_t>(buffer.Len)};
 }
 
 VeloraError DecodeServerError(const std::string& bytes, protos::SerializationFormat format) {
@@ -92,126 +42,276 @@ VeloraError DecodeServerError(const std::string& bytes, protos::SerializationFor
     return {error.code(), error.msg(), {{error.metadata().begin(), error.metadata().end()}}};
 }
 
-/// Takes the library's callbacks for one client, on the library's thread, and queues them for its listener.
-class Forwarder {
-public:
-    Forwarder(Handle handle, std::shared_ptr<IVeloraQueueDispatcher> dispatcher)
-        : _handle(handle), _dispatcher(std::move(dispatcher)) {}
+/// Runs `tell` on the listener in its dispatcher's turn, unless the listener has been disposed of by then.
+template <class Tell>
+void Queue(const StaticVeloraBinding::Listener& found, Tell tell) {
+    found.dispatcher->Dispatch([listener = found.listener, tell = std::move(tell)] {
+        if (const std::shared_ptr<IVeloraListener> alive = listener.lock()) tell(*alive);
+    });
+}
 
-    void OnEvent(ClientEvent event, const std::string& error, const std::string& description) const {
-        using enum VeloraNetWorkState;
-        Trace("OnEvent - {} for client {} {}", NameOf(event), _handle, error);
-        const NetworkError cause{error, description};
-        switch (event) {
-            case ClientEvent::Connected: return Raise(Connected, std::nullopt);
-            case ClientEvent::ConnectError:
-            case ClientEvent::ConnectFailed: return Raise(FailToConnect, cause);
-            case ClientEvent::Kicked: Raise(Kicked, std::nullopt); [[fallthrough]];
-            case ClientEvent::Disconnected: return Raise(Disconnected, std::nullopt);
-            case ClientEvent::UnexpectedDisconnect: return Raise(Disconnected, cause);
-            case ClientEvent::ProtocolError: return Raise(Error, cause);
+}  // namespace
+
+NativeLibrary NativeLibrary::Load() {
+    const char* const chosen = std::getenv("AEROVANT_GAME_SERVER_LIBRARY");
+    const std::string file =
+        chosen && *chosen ? chosen : (Engine::Files::ProgramFolder() / (std::string(Name) + ".so")).string();
+    void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(fmt::format("The game-server library cannot be loaded: {}", dlerror()));
+
+    NativeLibrary native;
+    const auto find = [&]<class Entry>(Entry& entry, const char* name) {
+        void* const found = dlsym(library, name);
+        if (!found) throw std::runtime_error(fmt::format("The game-server library {} has no entry {}", file, name));
+        entry = reinterpret_cast<Entry>(found);
+    };
+#define FIND(field, entry)                                                   \
+    static_assert(std::is_same_v<decltype(native.field), decltype(&entry)>); \
+    find(native.field, #entry)
+    FIND(NativeInitLogFunction, velora_set_log_function);
+    FIND(NativeLibInit, velora_init);
+    FIND(NativeLibSetLogLevel, velora_set_log_level);
+    FIND(NativeCreate, velora_create);
+    FIND(NativeAddEventHandler, velora_add_event_handler);
+    FIND(NativeAddPushHandler, velora_set_push_handler);
+    FIND(NativeConnect, velora_connect);
+    FIND(NativeDisconnect, velora_disconnect);
+    FIND(NativeBinaryRequest, velora_binary_request);
+    FIND(NativeState, velora_state);
+    FIND(NativeSerializer, velora_serializer);
+    FIND(NativeFreeSerializer, velora_free_serializer);
+    FIND(NativeRemoveEventHandler, velora_remove_event_handler);
+    FIND(NativeDestroy, velora_destroy);
+    FIND(NativeRcToStr, velora_rc_str);
+    FIND(NativeEvToStr, velora_ev_str);
+    FIND(NativeSetCaPath, velora_set_ca_path);
+    FIND(NativeRequest, velora_request);
+    FIND(NativeNotify, velora_notify);
+    FIND(NativeBinaryNotify, velora_binary_notify);
+    FIND(NativePoll, velora_poll);
+    FIND(NativeConnQuality, velora_conn_quality);
+    FIND(NativeUpdateClientInfo, velora_update_client_info);
+    FIND(NativeAddPinnedPublicKeyFromCert, velora_add_pinned_public_key_from_cert);
+    FIND(NativeAddPinnedPublicKeyFromCertFile, velora_add_pinned_public_key_from_cert_file);
+    FIND(NativeSkipPinnedCheck, velora_skip_pinned_check);
+    FIND(NativeClearPinnedPublicKeys, velora_clear_pinned_public_keys);
+#undef FIND
+    return native;
+}
+
+NativeLibrary& StaticVeloraBinding::Native() {
+    // Nothing works without it, and an exception would only be logged by whichever frame hook came first.
+    static NativeLibrary native = [] {
+        try {
+            return NativeLibrary::Load();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
         }
-    }
+    }();
+    return native;
+}
 
-    void OnPush(const std::string& route, const std::string& bytes) const {
-        Queue([=](IVeloraListener& listener) { listener.OnUserDefinedPush(route, bytes); });
-    }
+void StaticVeloraBinding::InitializeNativeLib() {
+    NativeLibrary& native = Native();
+    if (native.NativeInitLogFunction(&OnLog) != VELORA_OK) throw std::runtime_error("Cannot initialize log function");
+    native.NativeLibInit(static_cast<int32_t>(_currentLogLevel.load()), nullptr, nullptr, &OnAssert, "android", "1",
+                         Platform::Product::Version().c_str());
+    IsNativeLibInitialized = true;
+}
 
-    void OnAnswer(uint32_t id, Result result, const std::string& bytes) const {
-        Queue([=, handle = _handle](IVeloraListener& listener) {
-            if (result == Result::Ok) {
-                listener.OnRequestResponse(id, bytes);
-            } else if (result == Result::ServerError) {
-                listener.OnRequestError(id, DecodeServerError(bytes, VeloraBinding().ClientSerializer(handle)));
-            } else {
-                listener.OnRequestError(id, {std::string(NameOf(result)), "Internal Velora error"});
-            }
-        });
-    }
+Handle StaticVeloraBinding::CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
+                                         const std::shared_ptr<IVeloraListener>& listener) {
+    if (!IsNativeLibInitialized) InitializeNativeLib();
+    NativeLibrary& native = Native();
+    const Handle client = native.NativeCreate(enableTls, enablePolling, enableReconnect, connTimeout);
+    if (client == 0) throw std::runtime_error("Fail to create a client");
+    const int32_t handlerId = native.NativeAddEventHandler(client, &OnEvent, nullptr, nullptr);
+    native.NativeAddPushHandler(client, &OnPush);
 
-private:
-    void Raise(VeloraNetWorkState state, const std::optional<NetworkError>& error) const {
-        Queue([=](IVeloraListener& listener) {
+    const std::lock_guard lock(Lock);
+    EventHandlersIds[client] = handlerId;
+    Listeners[client] = {listener, QueueDispatcher};
+    return client;
+}
+
+void StaticVeloraBinding::Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) {
+    RequireClient(client);
+    const int32_t result =
+        Native().NativeConnect(client, host.c_str(), port, handshakeOpts.empty() ? nullptr : handshakeOpts.c_str());
+    if (result == VELORA_ERR_INVALID_JSON)
+        throw std::runtime_error("Cannot connect: invalid handshake options json data");
+    if (result != VELORA_OK) throw std::runtime_error("Error when Connect was called");
+}
+
+void StaticVeloraBinding::Disconnect(Handle client) {
+    RequireClient(client);
+    Native().NativeDisconnect(client);
+}
+
+void StaticVeloraBinding::SetCertificateName(const std::string& name) {
+    NativeLibrary& native = Native();
+    const int32_t result = native.NativeSetCaPath(name.c_str());
+    if (result != VELORA_OK) {
+        throw std::runtime_error(fmt::format("Cannot use the certificate {}: {}", name, native.NativeRcToStr(result)));
+    }
+}
+
+void StaticVeloraBinding::Request(Handle client, const std::string& route, const std::string& msg, uint32_t reqtId,
+                                  int timeout) {
+    NativeLibrary& native = Native();
+    const int32_t result = native.NativeBinaryRequest(client, route.c_str(), msg.data(), std::ssize(msg), reqtId,
+                                                      timeout, &OnRequestSuccess, &OnRequestError);
+    if (result == VELORA_OK) return;
+    Trace("request - failed to perform request {}", native.NativeRcToStr(result));
+    const std::optional<Listener> found = FindListener(client);
+    if (const auto listener = found ? found->listener.lock() : nullptr) {
+        listener->OnRequestError(reqtId, {InternalErrorCode, "Failed to send request"});
+    }
+}
+
+VeloraClientState StaticVeloraBinding::State(Handle client) {
+    RequireClient(client);
+    return static_cast<VeloraClientState>(Native().NativeState(client));
+}
+
+void StaticVeloraBinding::Dispose(Handle client) {
+    NativeLibrary& native = Native();
+    std::optional<int32_t> handlerId;
+    {
+        const std::lock_guard lock(Lock);
+        if (const auto found = EventHandlersIds.find(client); found != EventHandlersIds.end())
+            handlerId = found->second;
+    }
+    // Outside the lock: the library waits for a running event callback, which takes the lock.
+    if (handlerId) native.NativeRemoveEventHandler(client, *handlerId);
+    {
+        const std::lock_guard lock(Lock);
+        Listeners.erase(client);
+        EventHandlersIds.erase(client);
+    }
+    native.NativeDestroy(client);
+}
+
+protos::SerializationFormat StaticVeloraBinding::ClientSerializer(Handle client) {
+    NativeLibrary& native = Native();
+    char* const name = native.NativeSerializer(client);
+    const std::string text = name ? name : "";
+    if (name) native.NativeFreeSerializer(name);
+    return protos::FormatNamed(text);
+}
+
+void StaticVeloraBinding::SetLogLevel(VeloraLogLevel level) {
+    Native().NativeLibSetLogLevel(static_cast<int32_t>(level));
+    _currentLogLevel = level;
+}
+
+std::optional<StaticVeloraBinding::Listener> StaticVeloraBinding::FindListener(Handle client) {
+    const std::lock_guard lock(Lock);
+    const auto found = Listeners.find(client);
+    if (found == Listeners.end()) return std::nullopt;
+    return found->second;
+}
+
+void StaticVeloraBinding::OnLog(int32_t level, const char* text) {
+    static constexpr const char* prefixes[] = {"[DEBUG] ", "[INFO] ", "[WARN] ", "[ERROR] "};
+    if (level >= 0 && level < std::ssize(prefixes)) Engine::Log::Info("{}{}", prefixes[level], text);
+}
+
+void StaticVeloraBinding::OnAssert(const char*, const char*, int32_t) {}
+
+void StaticVeloraBinding::OnEvent(VeloraHandle client, int32_t event, void*, const char* text1, const char* text2) {
+    using enum VeloraNetWorkState;
+    Trace("OnEvent - {} for client {}", Native().NativeEvToStr(event), client);
+    Trace("OnEvent - {}", Copy(text1));
+    const std::optional<Listener> found = FindListener(client);
+    if (!found) return Trace("OnEvent - no listener fond for client ev={}", client);
+
+    const auto raise = [&](VeloraNetWorkState state, const std::optional<NetworkError>& error) {
+        Queue(*found, [state, error](IVeloraListener& listener) {
             listener.OnNetworkEvent(state, error);
             Trace("OnEvent - handled {}", NameOf(state));
         });
         Trace("OnEvent - queued {}", NameOf(state));
+    };
+    const NetworkError cause{Copy(text1), Copy(text2)};
+    switch (event) {
+        case VELORA_EV_CONNECTED: return raise(Connected, std::nullopt);
+        case VELORA_EV_CONNECT_ERROR:
+        case VELORA_EV_CONNECT_FAILED: return raise(FailToConnect, cause);
+        case VELORA_EV_DISCONNECTED: return raise(Disconnected, std::nullopt);
+        // Two actions: the first may dispose of the client.
+        case VELORA_EV_KICKED: raise(Kicked, std::nullopt); return raise(Disconnected, std::nullopt);
+        case VELORA_EV_UNEXPECTED_DISCONNECT: return raise(Disconnected, cause);
+        case VELORA_EV_PROTOCOL_ERROR: return raise(Error, cause);
+        default: return;
     }
+}
 
-    /// The listener is looked up when the action runs: an earlier action may have disposed of it.
-    void Queue(std::function<void(IVeloraListener&)> tell) const {
-        _dispatcher->Dispatch([handle = _handle, tell = std::move(tell)] {
-            if (IVeloraListener* listener = StaticVeloraBinding::Get().FindListener(handle)) {
-                tell(*listener);
-            } else {
-                Trace("OnEvent - no listener fond for client ev={}", handle);
-            }
-        });
+void StaticVeloraBinding::OnPush(VeloraHandle client, const char* route, const VeloraBuffer* body) {
+    const std::optional<Listener> found = FindListener(client);
+    if (!found) return Trace("OnEvent - no listener fond for client ev={}", client);
+    Queue(*found, [route = Copy(route), bytes = Copy(*body)](IVeloraListener& listener) {
+        listener.OnUserDefinedPush(route, bytes);
+    });
+}
+
+void StaticVeloraBinding::OnRequestSuccess(VeloraHandle client, uint32_t id, const VeloraBuffer* body) {
+    if (const std::optional<Listener> found = FindListener(client)) {
+        Queue(*found, [id, bytes = Copy(*body)](IVeloraListener& listener) { listener.OnRequestResponse(id, bytes); });
     }
+}
 
-    Handle _handle;
-    std::shared_ptr<IVeloraQueueDispatcher> _dispatcher;
-};
-
-}  // namespace
+void StaticVeloraBinding::OnRequestError(VeloraHandle client, uint32_t id, const VeloraBindingError* error) {
+    const std::optional<Listener> found = FindListener(client);
+    if (!found) return;
+    VeloraError cause = error->Code == VELORA_ERR_SERVER
+                            ? DecodeServerError(Copy(error->Buffer), ClientSerializer(client))
+                            : VeloraError{Native().NativeRcToStr(error->Code), "Internal Velora error"};
+    Queue(*found, [id, cause = std::move(cause)](IVeloraListener& listener) { listener.OnRequestError(id, cause); });
+}
 
 void VeloraBinding::SetLogLevel(VeloraLogLevel level) {
-    StaticVeloraBinding::Get().currentLogLevel = level;
+    StaticVeloraBinding::SetLogLevel(level);
 }
 
 void VeloraBinding::SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) {
-    _queueDispatcher = std::move(dispatcher);
+    const std::lock_guard lock(StaticVeloraBinding::Lock);
+    StaticVeloraBinding::QueueDispatcher = std::move(dispatcher);
 }
 
 Handle VeloraBinding::CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
-                                   IVeloraListener& listener) {
-    // The library has none of these, and going on without TLS would send in the clear what was meant to be secret.
-    if (enableTls || enablePolling || enableReconnect) throw std::runtime_error("Fail to create a client");
-
-    const Handle handle = StaticVeloraBinding::Get().NewHandle();
-    const Forwarder forwarder(handle, _queueDispatcher);
-    NativeClient::Callbacks callbacks{std::bind_front(&Forwarder::OnEvent, forwarder),
-                                      std::bind_front(&Forwarder::OnPush, forwarder),
-                                      std::bind_front(&Forwarder::OnAnswer, forwarder), WriteNativeLog};
-    NativeClient::Identity identity{.platform = "android", .buildNumber = "1", .version = Platform::Product::Version()};
-    StaticVeloraBinding::Get().Add(
-        handle, {std::make_shared<NativeClient>(std::move(identity), connTimeout, std::move(callbacks)), &listener});
-    return handle;
+                                   const std::shared_ptr<IVeloraListener>& listener) {
+    return StaticVeloraBinding::CreateClient(enableTls, enablePolling, enableReconnect, connTimeout, listener);
 }
 
 void VeloraBinding::Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) {
-    const Result result = RequireClient(client)->Connect(host, port, handshakeOpts);
-    if (result == Result::InvalidJson) throw std::runtime_error("Cannot connect: invalid handshake options json data");
-    if (result != Result::Ok) throw std::runtime_error("Error when Connect was called");
+    StaticVeloraBinding::Connect(client, host, port, handshakeOpts);
 }
 
 void VeloraBinding::Disconnect(Handle client) {
-    RequireClient(client)->Disconnect();
+    StaticVeloraBinding::Disconnect(client);
 }
 
-void VeloraBinding::SetCertificateName(const std::string&) {
-    throw std::runtime_error("The game-server library has no TLS");
+void VeloraBinding::SetCertificateName(const std::string& name) {
+    StaticVeloraBinding::SetCertificateName(name);
 }
 
 void VeloraBinding::Request(Handle client, const std::string& route, std::string msg, uint32_t reqtId, int timeout) {
-    const Result result = RequireClient(client)->Request(route, std::move(msg), reqtId, timeout);
-    if (result == Result::Ok) return;
-    Trace("request - failed to perform request {}", NameOf(result));
-    StaticVeloraBinding::Get().FindListener(client)->OnRequestError(reqtId,
-                                                                    {InternalErrorCode, "Failed to send request"});
+    StaticVeloraBinding::Request(client, route, msg, reqtId, timeout);
 }
 
 VeloraClientState VeloraBinding::State(Handle client) const {
-    return static_cast<VeloraClientState>(RequireClient(client)->State());
+    return StaticVeloraBinding::State(client);
 }
 
 void VeloraBinding::Dispose(Handle client) {
-    StaticVeloraBinding::Get().Take(client);
+    StaticVeloraBinding::Dispose(client);
 }
 
 protos::SerializationFormat VeloraBinding::ClientSerializer(Handle client) const {
-    const auto native = StaticVeloraBinding::Get().Find(client).client;
-    return protos::FormatNamed(native ? native->Serializer() : "");
+    return StaticVeloraBinding::ClientSerializer(client);
 }
 
 }  // namespace Velora

@@ -18,9 +18,9 @@ public:
 
     /// Where the reports of clients that are created from now on run.
     virtual void SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) = 0;
-    /// `listener` is told nothing after `Dispose`.
+    /// The binding keeps only a weak reference to `listener`, and tells it nothing after `Dispose`.
     virtual Handle CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
-                                IVeloraListener& listener) = 0;
+                                const std::shared_ptr<IVeloraListener>& listener) = 0;
     virtual void Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) = 0;
     virtual void Disconnect(Handle client) = 0;
     virtual void SetCertificateName(const std::string& name) = 0;
@@ -30,14 +30,14 @@ public:
     virtual protos::SerializationFormat ClientSerializer(Handle client) const = 0;
 };
 
-/// Binds the game-server library of `platform/game_server`, and turns its callbacks into calls on listeners.
+/// Binds the game-server library, which the program loads at run time, through `StaticVeloraBinding`.
 class VeloraBinding final : public IVeloraBinding {
 public:
     static void SetLogLevel(VeloraLogLevel level);
 
     void SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) override;
     Handle CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
-                        IVeloraListener& listener) override;
+                        const std::shared_ptr<IVeloraListener>& listener) override;
     void Connect(Handle client, const std::string& host, int port, const std::string& handshakeOpts) override;
     void Disconnect(Handle client) override;
     void SetCertificateName(const std::string& name) override;
@@ -45,9 +45,6 @@ public:
     VeloraClientState State(Handle client) const override;
     void Dispose(Handle client) override;
     protos::SerializationFormat ClientSerializer(Handle client) const override;
-
-private:
-    std::shared_ptr<IVeloraQueueDispatcher> _queueDispatcher = std::make_shared<NullVeloraQueueDispatcher>();
 };
 
 }  // namespace Velora

@@ -12,7 +12,7 @@ VeloraClient::VeloraClient(bool enableReconnect, const std::optional<std::string
                            std::shared_ptr<IVeloraBinding> binding)
     : _binding(binding ? std::move(binding) : std::make_shared<VeloraBinding>()) {
     _binding->SetQueueDispatcher(queueDispatcher ? std::move(queueDispatcher) : MainQueueDispatcher::Create(true));
-    _client = _binding->CreateClient(certificateName.has_value(), false, enableReconnect, connectionTimeout, *this);
+    _client = _binding->CreateClient(certificateName.has_value(), false, enableReconnect, connectionTimeout, _listener);
     if (certificateName) _binding->SetCertificateName(*certificateName);
 }
 
@@ -31,6 +31,7 @@ void VeloraClient::Dispose() {
     _reqUid = 0;
     _binding->Disconnect(_client);
     _binding->Dispose(std::exchange(_client, 0));
+    _listener.reset();  // what the dispatcher still holds for this client runs nothing
 }
 
 void VeloraClient::OnRequestResponse(uint32_t rid, const std::string& body) {

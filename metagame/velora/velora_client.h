@@ -92,6 +92,8 @@ private:
     void Listen(const std::string& route, DataCallback onPush) override;
 
     std::shared_ptr<IVeloraBinding> _binding;
+    /// This client, to the binding, which holds it weakly. It shares its lifetime with nothing: it ends with `Dispose`.
+    std::shared_ptr<IVeloraListener> _listener{std::make_shared<bool>(), this};
     Handle _client = 0;
     EventManager _eventManager;
     uint32_t _reqUid = 0;

@@ -253,5 +253,21 @@ TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "it left files behind";
 }
 
+TEST(GameProgram, EndsInOneLineWithoutAGameServerLibraryThatLoads) {
+    const TempFolder folder;
+    const std::filesystem::path notALibrary = folder.Path() / "text.so";
+    Files::WriteAtomically(notALibrary, "not a library");
+
+    for (const auto& library : {folder.Path() / "missing.so", notALibrary}) {
+        ChildProcess game("aerovant", {"--data-dir=" + (folder.Path() / "data").string()},
+                          {{"AEROVANT_GAME_SERVER_LIBRARY", library.string()},
+                           {"SDL_VIDEODRIVER", "offscreen"},
+                           {"SDL_AUDIODRIVER", "dummy"}});
+        EXPECT_EQ(game.WaitForExit(), 1) << library;
+        EXPECT_THAT(game.Output(), testing::HasSubstr("The game-server library cannot be loaded: " + library.string()));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -19,24 +19,31 @@ public:
 
     void Report(NetworkEvent event, ClientState newState) {
         state = newState;
-        _listener->OnNetworkEvent(event, std::nullopt);
+        Tell([&](Velora::IVeloraListener& listener) { listener.OnNetworkEvent(event, std::nullopt); });
     }
     void Accept() { Report(NetworkEvent::Connected, ClientState::Connected); }
     void Close() { Report(NetworkEvent::Disconnected, ClientState::Inited); }
 
     // These answer the latest request.
-    void Reply(const std::string& body = "{}") { _listener->OnRequestResponse(sent.back().id, body); }
-    void Refuse(const Velora::VeloraError& error) { _listener->OnRequestError(sent.back().id, error); }
+    void Reply(const std::string& body = "{}") {
+        Tell([&](Velora::IVeloraListener& listener) { listener.OnRequestResponse(sent.back().id, body); });
+    }
+    void Refuse(const Velora::VeloraError& error) {
+        Tell([&](Velora::IVeloraListener& listener) { listener.OnRequestError(sent.back().id, error); });
+    }
 
-    void Push(const std::string& route, const std::string& body) { _listener->OnUserDefinedPush(route, body); }
+    void Push(const std::string& route, const std::string& body) {
+        Tell([&](Velora::IVeloraListener& listener) { listener.OnUserDefinedPush(route, body); });
+    }
 
     ClientState state = ClientState::Inited;
     std::vector<std::string> handshakes;
     std::vector<Sent> sent;
 
 private:
-    Velora::Handle CreateClient(bool, bool, bool, int, Velora::IVeloraListener& listener) override {
-        _listener = &listener;
+    Velora::Handle CreateClient(bool, bool, bool, int,
+                                const std::shared_ptr<Velora::IVeloraListener>& listener) override {
+        _listener = listener;
         return 1;
     }
     void Connect(Velora::Handle, const std::string&, int, const std::string& handshakeOpts) override {
@@ -55,7 +62,13 @@ private:
     void SetCertificateName(const std::string&) override {}
     void Dispose(Velora::Handle) override {}
 
-    Velora::IVeloraListener* _listener = nullptr;
+    /// As the real binding does, it tells a disposed client nothing.
+    template <class Call>
+    void Tell(Call call) {
+        if (const auto listener = _listener.lock()) call(*listener);
+    }
+
+    std::weak_ptr<Velora::IVeloraListener> _listener;
 };
 
 /// A client that is connected to a scripted server.

@@ -1,9 +1,13 @@
 #include "metagame/velora/velora_client.h"
 
+#include <mutex>
+#include <set>
+
 #include "metagame/protos/account/authenticate_response.pb.h"
 #include "metagame/protos/error.pb.h"
 #include "metagame/protos/player/authenticate.pb.h"
 #include "metagame/protos/requests/end_match.pb.h"
+#include "metagame/velora/static_binding.h"
 #include "tests/support/wire/frame_socket.h"
 #include "tests/support/world_test.h"
 
@@ -238,6 +242,163 @@ TEST_F(VeloraClientTest, MutatedFramesLeaveItWorking) {
         ASSERT_TRUE(WaitUntil([&] { return !heard.empty() && heard.back().starts_with("Disconnected"); }));
         EXPECT_EQ(heard.size() - std::ranges::count_if(heard, isEvent), Requests);
         heard.clear();
+    }
+}
+
+/// Holds what the library reports until the test runs it.
+class HeldQueue final : public IVeloraQueueDispatcher {
+public:
+    void Dispatch(Engine::Action action) override {
+        const std::lock_guard lock(_mutex);
+        _actions.push_back(std::move(action));
+    }
+
+    [[nodiscard]] bool WaitFor(size_t count) {
+        return WaitUntil([&] {
+            const std::lock_guard lock(_mutex);
+            return _actions.size() >= count;
+        });
+    }
+
+    void RunAll() {
+        std::unique_lock lock(_mutex);
+        const std::vector<Engine::Action> actions = std::exchange(_actions, {});
+        lock.unlock();
+        for (const Engine::Action& action : actions) action();
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<Engine::Action> _actions;
+};
+
+/// The binding over the real library, some of whose entries the test watches. Each test leaves the entries as it
+/// found them.
+class VeloraBindingTest : public VeloraClientTest {
+protected:
+    VeloraBindingTest() { library = Native(); }
+    ~VeloraBindingTest() override {
+        StaticVeloraBinding::Native() = library;
+        StaticVeloraBinding::IsNativeLibInitialized = true;
+    }
+
+    static NativeLibrary& Native() { return StaticVeloraBinding::Native(); }
+
+    static inline NativeLibrary library;
+};
+
+TEST_F(VeloraBindingTest, StartsTheLibraryOnceHoweverManyClientsComeAndGo) {
+    static std::atomic<int> starts = 0;
+    Native().NativeLibInit = [](int32_t level, const char* caFile, const char* caPath, VeloraAssertCallback onAssert,
+                                const char* platform, const char* buildNumber, const char* version) {
+        ++starts;
+        library.NativeLibInit(level, caFile, caPath, onAssert, platform, buildNumber, version);
+    };
+    StaticVeloraBinding::IsNativeLibInitialized = false;  // as in a new process
+
+    std::vector<std::unique_ptr<VeloraClient>> clients;
+    for (int round = 0; round < 3; ++round) {
+        clients.push_back(std::make_unique<VeloraClient>(5));
+        clients.push_back(std::make_unique<VeloraClient>(5));
+        clients.front()->Dispose();
+        clients.erase(clients.begin());
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(StaticVeloraBinding::IsNativeLibInitialized);
+}
+
+TEST_F(VeloraBindingTest, ALogFunctionThatTheLibraryRefusesFailsTheClientAndTheNextClientStartsItAgain) {
+    Native().NativeInitLogFunction = [](VeloraLogCallback) { return int32_t{VELORA_ERR_INVALID_ARGUMENT}; };
+    StaticVeloraBinding::IsNativeLibInitialized = false;
+    EXPECT_THAT([] { VeloraClient refused(5); },
+                testing::ThrowsMessage<std::runtime_error>("Cannot initialize log function"));
+    EXPECT_FALSE(StaticVeloraBinding::IsNativeLibInitialized);
+
+    Native().NativeInitLogFunction = library.NativeInitLogFunction;
+    const VeloraClient accepted(5);
+    EXPECT_TRUE(StaticVeloraBinding::IsNativeLibInitialized);
+}
+
+TEST_F(VeloraBindingTest, ReleasesTheSerializersNameOnceForEachQuery) {
+    static std::mutex mutex;
+    static std::multiset<char*> lent, released;
+    Native().NativeSerializer = [](VeloraHandle client) {
+        char* const name = library.NativeSerializer(client);
+        const std::lock_guard lock(mutex);
+        lent.insert(name);
+        return name;
+    };
+    Native().NativeFreeSerializer = [](char* name) {
+        {
+            const std::lock_guard lock(mutex);
+            released.insert(name);
+        }
+        library.NativeFreeSerializer(name);
+    };
+
+    FrameSocket server = Connect("json");
+    protos::EndMatchArgs message;
+    for (int count = 0; count < 3; ++count) Ask<protos::EndMatchArgs>(message);
+    server.Receive();
+    server.Send({FrameKind::Error, 1, "", R"({"code":"AV-1"})"});  // decoded in the client's format too
+    EXPECT_THAT(Hear(1), ElementsAre("AV-1: {}"));
+    client.Dispose();
+
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(lent.size(), 4);
+    EXPECT_EQ(released, lent);
+    lent.clear();
+    released.clear();
+}
+
+TEST_F(VeloraBindingTest, RemovesItsEventHandlerWhenAClientIsDisposed) {
+    static std::vector<std::pair<VeloraHandle, int32_t>> added, removed;
+    Native().NativeAddEventHandler = [](VeloraHandle client, VeloraEventCallback onEvent, void* extra,
+                                        VeloraEventHandlerDestructor destructor) {
+        const int32_t id = library.NativeAddEventHandler(client, onEvent, extra, destructor);
+        added.emplace_back(client, id);
+        return id;
+    };
+    Native().NativeRemoveEventHandler = [](VeloraHandle client, int32_t id) {
+        removed.emplace_back(client, id);
+        library.NativeRemoveEventHandler(client, id);
+    };
+
+    auto watched = std::make_unique<VeloraClient>(5);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(removed.empty());
+    watched->Dispose();
+    EXPECT_EQ(removed, added);
+    watched.reset();
+    EXPECT_EQ(removed.size(), 1);
+    added.clear();
+    removed.clear();
+}
+
+TEST_F(VeloraBindingTest, WhatArrivesAfterAClientIsDisposedOfRunsNothing) {
+    const auto queue = std::make_shared<HeldQueue>();
+    for (const bool destroyed : {false, true}) {
+        auto late = std::make_unique<VeloraClient>(false, std::nullopt, 60, queue, nullptr);
+        late->NetWorkStateChangedEvent = client.NetWorkStateChangedEvent;
+        late->OnRoute<Note>("news", [&](const Note&) { heard.push_back("news"); });
+        late->Connect("127.0.0.1", listener.Port(), {});
+        FrameSocket server = listener.Accept();
+        server.Send({.kind = FrameKind::Welcome, .body = "json"});
+        ASSERT_TRUE(queue->WaitFor(1));
+        queue->RunAll();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Connected"));
+
+        late->Request<Note>(
+            "route", {}, [&](const Note&) { heard.push_back("reply"); },
+            [&](const VeloraError& error) { heard.push_back(error.Msg); }, -1);
+        server.Send({FrameKind::Reply, server.Receive().value().id, "", "{}"});
+        server.Send({FrameKind::Push, 0, "news", "{}"});
+        server.Send({FrameKind::Kick});
+        ASSERT_TRUE(queue->WaitFor(4));  // the reply, the push, kicked and disconnected
+
+        destroyed ? late.reset() : late->Dispose();
+        queue->RunAll();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("velora exited")) << destroyed;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/game_server/native_client.h"
+#include "platform/game_server/library/native_client.h"
 
 #include <map>
 #include <mutex>
@@ -20,16 +20,20 @@ using asio::ip::tcp;
 /// The public methods take an order from any thread; the private ones carry it out on the client's own.
 class NativeClient::Worker {
 public:
-    Worker(Identity identity, int connectTimeoutSeconds, Callbacks callbacks)
-        : _identity(std::move(identity)), _connectTimeout(connectTimeoutSeconds), _callbacks(std::move(callbacks)) {}
+    Worker(int connectTimeoutSeconds, Callbacks callbacks)
+        : _connectTimeout(connectTimeoutSeconds), _callbacks(std::move(callbacks)) {}
 
     ~Worker() {
-        asio::post(_io, [this] { _io.stop(); });  // behind the requests that are still to be sent
+        // Behind the requests that are still to be sent, each of which still gets its one answer.
+        asio::post(_io, [this] {
+            FailPending();
+            _io.stop();
+        });
         _thread.join();
     }
 
-    Result Connect(std::string host, int port, std::string_view options) {
-        Handshake handshake{_identity.platform, _identity.buildNumber, _identity.version};
+    Result Connect(const Identity& identity, std::string host, int port, std::string_view options) {
+        Handshake handshake{identity.platform, identity.buildNumber, identity.version};
         try {
             if (!options.empty()) Engine::Json::Overwrite(options, handshake.options);
         } catch (const Engine::Json::Error&) {
@@ -51,10 +55,12 @@ public:
         asio::post(_io, [this] { End(ClientEvent::Disconnected); });
     }
 
-    Result Request(Frame frame, int timeoutSeconds) {
+    Result Request(Frame frame, int timeoutSeconds, AnswerCallback onAnswer) {
         if (frame.route.size() > MaxRouteSize || FrameSize(frame) > MaxClientFrameSize) return Result::InvalidArgument;
         if (State() != ClientState::Connected) return Result::InvalidState;
-        asio::post(_io, [this, frame = std::move(frame), timeoutSeconds] { Send(frame, timeoutSeconds); });
+        asio::post(_io, [this, frame = std::move(frame), timeoutSeconds, onAnswer = std::move(onAnswer)]() mutable {
+            Send(frame, timeoutSeconds, std::move(onAnswer));
+        });
         return Result::Ok;
     }
 
@@ -153,9 +159,16 @@ private:
         }));
     }
 
-    void Send(const Frame& frame, int timeoutSeconds) {
-        if (!_link || !_link->isWelcomed) return _callbacks.onAnswer(frame.id, Result::Reset, "");
-        asio::steady_timer& deadline = _pending.try_emplace(frame.id, _io).first->second;
+    struct Pending {
+        asio::steady_timer deadline;
+        AnswerCallback onAnswer;
+    };
+
+    void Send(const Frame& frame, int timeoutSeconds, AnswerCallback onAnswer) {
+        if (!_link || !_link->isWelcomed) return onAnswer(Result::Reset, "");
+        const auto [pending, isNew] = _pending.try_emplace(frame.id, asio::steady_timer(_io), std::move(onAnswer));
+        if (!isNew) return onAnswer(Result::InvalidArgument, "");  // was not moved from: the id is in use
+        asio::steady_timer& deadline = pending->second.deadline;
         if (timeoutSeconds > 0) {
             deadline.expires_after(std::chrono::seconds(timeoutSeconds));
             deadline.async_wait([this, id = frame.id](std::error_code cancelled) {
@@ -167,7 +180,12 @@ private:
     }
 
     void Answer(uint32_t id, Result result, const std::string& bytes) {
-        if (_pending.erase(id)) _callbacks.onAnswer(id, result, bytes);
+        const auto node = _pending.extract(id);
+        if (node) node.mapped().onAnswer(result, bytes);
+    }
+
+    void FailPending() {
+        while (!_pending.empty()) Answer(_pending.begin()->first, Result::Reset, "");
     }
 
     void End(ClientEvent event, const std::string& error = "", const std::string& description = "") {
@@ -181,11 +199,10 @@ private:
             const std::lock_guard lock(_mutex);
             if (link->order == _lastOrder) _state = ClientState::Inited;
         }
-        while (!_pending.empty()) Answer(_pending.begin()->first, Result::Reset, "");
+        FailPending();
         _callbacks.onEvent(event, error, description);
     }
 
-    const Identity _identity;
     const std::chrono::seconds _connectTimeout;
     const Callbacks _callbacks;
 
@@ -197,11 +214,11 @@ private:
     asio::io_context _io{1};
     asio::executor_work_guard<asio::io_context::executor_type> _keepRunning{_io.get_executor()};
     std::shared_ptr<Link> _link;
-    std::map<uint32_t, asio::steady_timer> _pending;
+    std::map<uint32_t, Pending> _pending;
     std::thread _thread{[this] { _io.run(); }};
 };
 
-std::string_view NameOf(ClientEvent event) {
+const char* NameOf(ClientEvent event) {
     switch (event) {
         case ClientEvent::Connected: return "connected";
         case ClientEvent::ConnectError: return "connect error";
@@ -214,7 +231,7 @@ std::string_view NameOf(ClientEvent event) {
     return "unknown";
 }
 
-std::string_view NameOf(Result result) {
+const char* NameOf(Result result) {
     switch (result) {
         case Result::Ok: return "VEL-OK";
         case Result::Timeout: return "VEL-TIMEOUT";
@@ -223,25 +240,28 @@ std::string_view NameOf(Result result) {
         case Result::InvalidState: return "VEL-INVALID-STATE";
         case Result::Reset: return "VEL-RESET";
         case Result::ServerError: return "VEL-SERVER-ERROR";
+        case Result::NotSupported: return "VEL-NOT-SUPPORTED";
     }
     return "VEL-UNKNOWN";
 }
 
-NativeClient::NativeClient(Identity identity, int connectTimeoutSeconds, Callbacks callbacks)
-    : _worker(std::make_unique<Worker>(std::move(identity), connectTimeoutSeconds, std::move(callbacks))) {}
+NativeClient::NativeClient(int connectTimeoutSeconds, Callbacks callbacks)
+    : _worker(std::make_unique<Worker>(connectTimeoutSeconds, std::move(callbacks))) {}
 
 NativeClient::~NativeClient() = default;
 
-Result NativeClient::Connect(std::string host, int port, std::string_view handshakeOptions) {
-    return _worker->Connect(std::move(host), port, handshakeOptions);
+Result NativeClient::Connect(const Identity& identity, std::string host, int port, std::string_view handshakeOptions) {
+    return _worker->Connect(identity, std::move(host), port, handshakeOptions);
 }
 
 void NativeClient::Disconnect() {
     _worker->Disconnect();
 }
 
-Result NativeClient::Request(std::string route, std::string bytes, uint32_t id, int timeoutSeconds) {
-    return _worker->Request({FrameKind::Request, id, std::move(route), std::move(bytes)}, timeoutSeconds);
+Result NativeClient::Request(std::string route, std::string bytes, uint32_t id, int timeoutSeconds,
+                             AnswerCallback onAnswer) {
+    return _worker->Request({FrameKind::Request, id, std::move(route), std::move(bytes)}, timeoutSeconds,
+                            std::move(onAnswer));
 }
 
 ClientState NativeClient::State() const {
