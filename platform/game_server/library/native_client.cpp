@@ -160,6 +160,9 @@ private:
     }
 
     struct Pending {
+        Pending(asio::steady_timer deadline, AnswerCallback onAnswer)
+            : deadline(std::move(deadline)), onAnswer(std::move(onAnswer)) {}
+
         asio::steady_timer deadline;
         AnswerCallback onAnswer;
     };
