@@ -113,18 +113,19 @@ NativeLibrary& StaticVeloraBinding::Native() {
     return native;
 }
 
-void StaticVeloraBinding::InitializeNativeLib() {
+NativeLibrary& StaticVeloraBinding::Started() {
     NativeLibrary& native = Native();
+    if (IsNativeLibInitialized) return native;
     if (native.NativeInitLogFunction(&OnLog) != VELORA_OK) throw std::runtime_error("Cannot initialize log function");
     native.NativeLibInit(static_cast<int32_t>(_currentLogLevel.load()), nullptr, nullptr, &OnAssert, "android", "1",
                          Platform::Product::Version().c_str());
     IsNativeLibInitialized = true;
+    return native;
 }
 
 Handle StaticVeloraBinding::CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,
                                          const std::shared_ptr<IVeloraListener>& listener) {
-    if (!IsNativeLibInitialized) InitializeNativeLib();
-    NativeLibrary& native = Native();
+    NativeLibrary& native = Started();
     const Handle client = native.NativeCreate(enableTls, enablePolling, enableReconnect, connTimeout);
     if (client == 0) throw std::runtime_error("Fail to create a client");
     const int32_t handlerId = native.NativeAddEventHandler(client, &OnEvent, nullptr, nullptr);
@@ -151,7 +152,7 @@ void StaticVeloraBinding::Disconnect(Handle client) {
 }
 
 void StaticVeloraBinding::SetCertificateName(const std::string& name) {
-    NativeLibrary& native = Native();
+    NativeLibrary& native = Started();
     const int32_t result = native.NativeSetCaPath(name.c_str());
     if (result != VELORA_OK) {
         throw std::runtime_error(fmt::format("Cannot use the certificate {}: {}", name, native.NativeRcToStr(result)));
@@ -203,7 +204,7 @@ protos::SerializationFormat StaticVeloraBinding::ClientSerializer(Handle client)
 }
 
 void StaticVeloraBinding::SetLogLevel(VeloraLogLevel level) {
-    Native().NativeLibSetLogLevel(static_cast<int32_t>(level));
+    Started().NativeLibSetLogLevel(static_cast<int32_t>(level));
     _currentLogLevel = level;
 }
 

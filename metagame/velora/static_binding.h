@@ -89,7 +89,9 @@ public:
         std::make_shared<NullVeloraQueueDispatcher>();
 
 private:
-    static void InitializeNativeLib();
+    /// The library, started once for the process at the binding's first use, whichever call that is. Throws when
+    /// the library refuses the log function, and then starts again at the next use.
+    static NativeLibrary& Started();
     static std::optional<Listener> FindListener(Handle client);
 
     // One for each kind of callback.

@@ -1,6 +1,7 @@
 /* The game-server library's interface, in C. The stand-in in library/ builds it, and any library that exports these
  * entries can take its place. Texts are NUL-terminated UTF-8; what an entry lends to a callback is valid only during
- * the call. Callbacks run on the library's own threads. */
+ * the call. Callbacks run on the library's own threads. A callback may call the entries, except, for its own client,
+ * `velora_destroy` and those that add, remove or set its handlers. */
 #pragma once
 
 #include <stdbool.h>

@@ -288,14 +288,19 @@ protected:
 };
 
 TEST_F(VeloraBindingTest, StartsTheLibraryOnceHoweverManyClientsComeAndGo) {
-    static std::atomic<int> starts = 0;
+    static std::vector<std::string> calls;
     Native().NativeLibInit = [](int32_t level, const char* caFile, const char* caPath, VeloraAssertCallback onAssert,
                                 const char* platform, const char* buildNumber, const char* version) {
-        ++starts;
+        calls.push_back(fmt::format("start at {}", level));
         library.NativeLibInit(level, caFile, caPath, onAssert, platform, buildNumber, version);
+    };
+    Native().NativeLibSetLogLevel = [](int32_t level) {
+        calls.push_back(fmt::format("level {}", level));
+        library.NativeLibSetLogLevel(level);
     };
     StaticVeloraBinding::IsNativeLibInitialized = false;  // as in a new process
 
+    VeloraClient::SetLogLevel(VeloraLogLevel::Disable);  // the first use need not be a client
     std::vector<std::unique_ptr<VeloraClient>> clients;
     for (int round = 0; round < 3; ++round) {
         clients.push_back(std::make_unique<VeloraClient>(5));
@@ -303,8 +308,9 @@ TEST_F(VeloraBindingTest, StartsTheLibraryOnceHoweverManyClientsComeAndGo) {
         clients.front()->Dispose();
         clients.erase(clients.begin());
     }
-    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(calls, ElementsAre("start at 4", "level 4"));
     EXPECT_TRUE(StaticVeloraBinding::IsNativeLibInitialized);
+    calls.clear();
 }
 
 TEST_F(VeloraBindingTest, ALogFunctionThatTheLibraryRefusesFailsTheClientAndTheNextClientStartsItAgain) {
