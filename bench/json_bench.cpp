@@ -17,6 +17,19 @@ std::string WideObject(size_t size) {
     return text;
 }
 
+/// An object of as many short members as fit in `size` bytes whose names share the low 12 bits of the standard
+/// library's string hash, which has no key, so that anyone can find such names: a peer that knows how the reader's
+/// table picks a bucket would send these.
+std::string ObjectOfNamesThatCollide(size_t size) {
+    std::string text = "{";
+    for (uint64_t i = 0; text.size() + 24 < size; ++i) {
+        const std::string name = fmt::format("{:x}", i);
+        if ((std::hash<std::string_view>{}(name)&0xfff) == 0) text += fmt::format(R"("{}":0,)", name);
+    }
+    text.back() = '}';
+    return text;
+}
+
 /// An object of one member whose text fills `size` bytes.
 std::string LongText(size_t size) {
     return fmt::format(R"({{"text":"{}"}})", std::string(size - 11, 'x'));
@@ -62,5 +75,23 @@ void WideObjectAgainstLongText(benchmark::State& state) {
     }
 }
 BENCHMARK(WideObjectAgainstLongText)->Arg(64 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+
+/// Parsing 64 KiB of members whose names collide in the unkeyed hash, against a text of the same size with one long
+/// member.
+void NamesThatCollideAgainstLongText(benchmark::State& state) {
+    constexpr size_t size = 64 * 1024;
+    const std::string colliding = ObjectOfNamesThatCollide(size);
+    const std::string single = LongText(size);
+
+    double collidingSeconds = 0, singleSeconds = 0;
+    for (auto _ : state) {
+        collidingSeconds += SecondsOf([&] { Parse(colliding); });
+        singleSeconds += SecondsOf([&] { Parse(single); });
+    }
+    state.counters["members"] = static_cast<double>(Json::Parse<Json::Value>(colliding).size());
+    state.counters["colliding_ms"] = benchmark::Counter(collidingSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["times_long_text"] = collidingSeconds / singleSeconds;
+}
+BENCHMARK(NamesThatCollideAgainstLongText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,13 +11,15 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/core/json.h"
+#include "engine/core/keyed_hash.h"
 
 namespace Engine::Json {
 
-/// Hashes any text, so that a member is found by a `std::string_view` or a literal without a copy of the name.
+/// Hashes any text, so that a member is found by a `std::string_view` or a literal without a copy of the name. The hash
+/// has a key, since the names come from outside.
 struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    size_t operator()(std::string_view name) const noexcept { return KeyedHash(name); }
 };
 
 /// The members of a JSON object, in the order of insertion and found by hash, so that text from outside with many

@@ -173,11 +173,15 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
     EXPECT_EQ(log.TakeErrors("The stored credentials file holds no account"), 1);
     StepFor(0.5);
     Driver::Screenshot("account-not-read");
-    // Trying again with the file still damaged asks again; with a good copy put back, the account is there.
+    // Trying again with the file still damaged, truncated now, asks again; with a good copy put back, the account is
+    // there.
+    const std::string& truncated = damages[1].second;
+    Files::WriteAtomically(credentials, truncated);
     TapWhenReady("GenericPopup/RightButton");
     WaitUntilGone("GenericPopup");
     ExpectPopup("ACCOUNT NOT READ");
-    EXPECT_EQ(log.TakeErrors("The stored credentials file holds no account"), 1);
+    EXPECT_EQ(log.TakeErrors(credentials.string() + " is damaged"), 1);
+    EXPECT_EQ(Files::Read(credentials), truncated);
     Files::WriteAtomically(credentials, account);
     TapWhenReady("GenericPopup/RightButton");
     ExpectOneWorkingHangar();

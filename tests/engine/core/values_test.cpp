@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/curve.h"
 #include "engine/core/json.h"
 #include "engine/core/json_library.h"
+#include "engine/core/keyed_hash.h"
 #include "engine/core/ordered_map.h"
 
 namespace Engine {
@@ -77,6 +80,28 @@ TEST(Json, AWideObjectKeepsItsOrderAndFindsEveryMember) {
         }
         EXPECT_FALSE(Json::FindMember(json, "m0"));
     });
+}
+
+TEST(Json, MembersAreHashedUnderAKeySoThatNamesWhichCollideWithoutOneSpreadOut) {
+    // SipHash-1-3 under the key zero, as other implementations give it.
+    const std::pair<const char*, uint64_t> known[] = {{"", 0xd1fba762150c532c},
+                                                      {"a", 0x407448d2b89b1813},
+                                                      {"members", 0x100ad4af8c8d544f},
+                                                      {"8 bytes!", 0x63acc66fa7c9b33d},
+                                                      {"fifteen bytes!!", 0x4ca305e7872b2b69},
+                                                      {"a name of twenty-four b", 0xc10be833ddd11ab5}};
+    for (const auto& [text, hash] : known) EXPECT_EQ(KeyedHash(text, 0, 0), hash) << text;
+    EXPECT_NE(KeyedHash("members", 1, 0), KeyedHash("members", 0, 1));
+
+    // Names that fall into one bucket of 4096 under the standard hash, which has no key.
+    std::set<uint64_t> buckets;
+    for (uint64_t i = 0, found = 0; found < 500; ++i) {
+        const std::string name = fmt::format("{:x}", i);
+        if ((std::hash<std::string_view>{}(name)&0xfff) != 0) continue;
+        ++found;
+        buckets.insert(Json::NameHash{}(name)&0xfff);
+    }
+    EXPECT_GT(buckets.size(), 400);
 }
 
 // The library's own insertion-ordered object is what stored files and peers were read and written with before.
