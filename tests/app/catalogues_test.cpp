@@ -19,6 +19,28 @@ TEST_F(Catalogues, TheFirstFlagOfACodeWinsAndTheRestFallBackToTheDefault) {
     EXPECT_EQ(collection.GetByCountryCode("xx").countryName, "Anywhere");
 }
 
+TEST_F(Catalogues, ASharedDrawPicksTheSameFlagWhateverTheCountriesAreCalled) {
+    const auto collection = [](std::vector<FlagData> flags) {
+        FlagCollection built;
+        built.flags = std::move(flags);
+        built.Initialize();
+        return built;
+    };
+    const Engine::Ui::Sprite france("flags/fr"), turkey("flags/tr"), chad("flags/td");
+    const FlagCollection before =
+        collection({{"Chad", "td", {}, chad}, {"France", "fr", {}, france}, {"Turkey", "tr", {}, turkey}});
+    const FlagCollection renamed =
+        collection({{"Chad", "td", {}, chad}, {"France", "fr", {}, france}, {"Türkiye", "tr", {}, turkey}});
+    const FlagCollection reordered =
+        collection({{"Türkiye", "tr", {}, turkey}, {"Tchad", "td", {}, chad}, {"France", "fr", {}, france}});
+    for (const char* seed : {"a", "b", "c", "d", "e", "f"}) {
+        Engine::Random::SharedGenerator first(seed), second(seed), third(seed);
+        const Engine::Ui::Sprite drawn = before.GetRandomFlag(first);
+        EXPECT_EQ(renamed.GetRandomFlag(second), drawn) << seed;
+        EXPECT_EQ(reordered.GetRandomFlag(third), drawn) << seed;
+    }
+}
+
 TEST_F(Catalogues, EveryCountryHasItsPictureAndItsRegion) {
     const FlagCollection& flags = Aerovant::Content::Flags();
     EXPECT_GT(flags.flags.size(), 240u);

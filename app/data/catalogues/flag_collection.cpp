@@ -31,7 +31,10 @@ Ui::Sprite FlagCollection::GetRandomFlag() const {
 }
 
 Ui::Sprite FlagCollection::GetRandomFlag(Random::SharedGenerator& generator) const {
-    return RandomPick(flags, generator).sprite;
+    // By code, since devices may list the countries under other names, and so in another order.
+    if (_flagsDict.empty()) return {};
+    const auto drawn = std::next(_flagsDict.begin(), generator.Range(0, static_cast<int>(_flagsDict.size())));
+    return flags[drawn->second].sprite;
 }
 
 }  // namespace Aerovant::Core::inline Data

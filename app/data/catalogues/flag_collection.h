@@ -37,7 +37,7 @@ public:
     const FlagData& GetByCountryCode(const std::string& code) const;
     std::vector<const FlagData*> OfContinent(Continent continent) const;
     Ui::Sprite GetRandomFlag() const;
-    /// The same on every device whose generator has the same seed, as long as they have the same flags.
+    /// The same on every device whose generator has the same seed, as long as they have the same country codes.
     Ui::Sprite GetRandomFlag(Random::SharedGenerator& generator) const;
 
     std::vector<FlagData> flags;
