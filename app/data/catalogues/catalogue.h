@@ -40,9 +40,4 @@ const Entry& RandomPick(const std::vector<Entry>& entries) {
     return entries.at(Engine::Random::Range(0, static_cast<int>(entries.size())));
 }
 
-template <class Entry>
-const Entry& RandomPick(const std::vector<Entry>& entries, Engine::Random::SharedGenerator& generator) {
-    return entries.at(generator.Range(0, static_cast<int>(entries.size())));
-}
-
 }  // namespace Aerovant::Core
