@@ -47,21 +47,23 @@ class KeyValueStore::File {
 public:
     explicit File(std::filesystem::path path) : _path(std::move(path)) {}
 
-    Values Read() const {
-        try {
-            const std::optional<std::string> text = Engine::Files::Read(_path);
-            return text ? Decode(*text) : Values();
-        } catch (const std::exception& error) {
+    /// Nothing when the file cannot be read now: it is left as it is, and `failure` says why.
+    std::optional<Values> Read(std::string& failure) const {
+        using State = Engine::Files::Stored<Values>::State;
+        Engine::Files::Stored<Values> stored = Engine::Files::ReadStored<Values>(_path, Decode);
+        if (stored.state == State::Unreadable) {
+            failure = std::move(stored.failure);
+            return std::nullopt;
+        }
+        if (stored.state == State::Damaged) {
             try {
                 const std::filesystem::path aside = Engine::Files::SetAside(_path);
-                Engine::Log::Error("{} cannot be read and is set aside as {}: {}", _path.string(), aside.string(),
-                                   error.what());
+                Engine::Log::Error("{}, and is set aside as {}", stored.failure, aside.string());
             } catch (const std::system_error& stuck) {
-                Engine::Log::Error("{} cannot be read ({}), nor set aside: {}", _path.string(), error.what(),
-                                   stuck.what());
+                Engine::Log::Error("{}, and cannot be set aside: {}", stored.failure, stuck.what());
             }
-            return {};
         }
+        return std::move(stored.value).value_or(Values());
     }
 
     void Write(const Values& values, uint64_t revision) {
@@ -71,6 +73,8 @@ public:
         Engine::Files::WriteAtomically(_path, Encode(values));
         _writtenRevision = revision;
     }
+
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     const std::filesystem::path _path;
@@ -82,15 +86,39 @@ KeyValueStore::KeyValueStore(std::string_view fileName) {
     const std::filesystem::path& folder = Engine::Application::Get().DataFolder();
     if (folder.empty()) return;
     _file = std::make_shared<File>(folder / fileName);
-    _values = _file->Read();
+    std::string failure;
+    if (std::optional<Values> values = _file->Read(failure)) {
+        _values = std::move(*values);
+    } else {
+        _unread = true;
+        Engine::Log::Error("{}. It is left as it is, and this run saves nothing over it", failure);
+    }
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (_file) Engine::Log::Guarded([this] { _file->Write(_values, _revision); });
+    if (!_file) return;
+    if (_unread) {
+        if (_revision > 0) Engine::Log::Warning("What this run changed in {} is not saved", _file->Path().string());
+        return;
+    }
+    Engine::Log::Guarded([this] { _file->Write(_values, _revision); });
+}
+
+// Values that this run has set or deleted were chosen without the file's, so that laying them over the file could
+// replace what it holds (such as an installation's id) with what was made up in its absence.
+void KeyValueStore::ReadAgain() const {
+    if (!_unread || _revision > 0) return;
+    std::string failure;
+    if (std::optional<Values> values = _file->Read(failure)) {
+        _values = std::move(*values);
+        _unread = false;
+        Engine::Log::Info("{} can be read again", _file->Path().string());
+    }
 }
 
 template <class T>
 T KeyValueStore::Get(const std::string& key, T fallback) const {
+    ReadAgain();
     const auto found = _values.find(key);
     const T* const value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -108,23 +136,34 @@ std::string KeyValueStore::GetString(const std::string& key, std::string fallbac
     return Get(key, std::move(fallback));
 }
 
+bool KeyValueStore::HasKey(const std::string& key) const {
+    ReadAgain();
+    return _values.contains(key);
+}
+
 void KeyValueStore::Set(const std::string& key, Value value) {
+    ReadAgain();
     if (const auto found = _values.find(key); found != _values.end() && found->second == value) return;
     _values[key] = std::move(value);
     ++_revision;
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
+    ReadAgain();
     _revision += _values.erase(key);
 }
 
+// Nothing of the file is wanted any longer, so that it may be replaced even if it could not be read.
 void KeyValueStore::DeleteAll() {
     _values.clear();
+    _unread = false;
     ++_revision;
 }
 
 void KeyValueStore::Save() {
     if (!_file) return;
+    ReadAgain();
+    if (_unread) return;
     Engine::RunInBackground([file = _file, values = _values, revision = _revision] { file->Write(values, revision); });
 }
 

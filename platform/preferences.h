@@ -10,7 +10,9 @@ namespace Platform {
 /// Integers, floats and texts by key, kept in one file that only its owner can read.
 ///
 /// Writes stay in memory until `Save`, or until the store ends with its world. A damaged file is set aside and
-/// reported. A key that holds another kind of value reads as the fallback.
+/// reported. A file that cannot be read (no descriptor left, no access, a failing disk) is reported and never written
+/// over in that run: until the run changes a value, every use tries it again, and after that the store keeps this
+/// run's values in memory only. A key that holds another kind of value reads as the fallback.
 class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -27,7 +29,7 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
-    bool HasKey(const std::string& key) const { return _values.contains(key); }
+    bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -40,10 +42,12 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, Value value);
+    void ReadAgain() const;
 
     std::shared_ptr<File> _file;
-    std::map<std::string, Value> _values;
+    mutable std::map<std::string, Value> _values;
     uint64_t _revision = 0;
+    mutable bool _unread = false;  // the file could not be read, and must not be replaced
 };
 
 /// The current world's preference store.

@@ -59,6 +59,12 @@ Popup& ViewControllerFactory::CreateUnreadableAccountPopup(const std::string& fi
     return popup;
 }
 
+Popup& ViewControllerFactory::CreateAccountOutOfReachPopup(const std::string& reason, Action onRetry) {
+    return CreateNotice({"ACCOUNT NOT READ", "Your saved account cannot be read just now: " + Ui::Text::Escape(reason) +
+                                                 ". It is left as it is. Try again in a moment."},
+                        "TRY AGAIN", onRetry);
+}
+
 Popup& ViewControllerFactory::CreateAccountSetAsidePopup(const std::string& aside, Action onContinue) {
     return CreateNotice({"NEW ACCOUNT", "The damaged file is kept as " + Ui::Text::Escape(aside) +
                                             ". Continue to play with a new account."},

@@ -119,12 +119,12 @@ void GameInitializer::Connected(Action firstLoadCompleted) {
 
 Task<> GameInitializer::RequestPlayerAccount(Barrier barrier, Action success, IMetagameClient::Failure failure) {
     MaybeError error;
-    bool unreadableCredentials = false;
+    std::optional<Brakken::Authentication::UnreadableCredentials> unreadableCredentials;
     try {
         error = co_await LogIn();
     } catch (const Brakken::Authentication::UnreadableCredentials& unreadable) {
         Log::Error("Login failed: {}", unreadable.what());
-        unreadableCredentials = true;
+        unreadableCredentials = unreadable;
     } catch (...) {  // a state that cannot be read
         Log::Error("Login failed: {}", Log::Describe(std::current_exception()));
         error.emplace();
@@ -132,7 +132,7 @@ Task<> GameInitializer::RequestPlayerAccount(Barrier barrier, Action success, IM
     barrier->TaskDone("player_account");
     if (unreadableCredentials) {
         barrier->ClearCompletionCallbacks();
-        OnCredentialsUnreadable();
+        OnCredentialsUnreadable(*unreadableCredentials);
     } else {
         error ? failure(*error) : success();
     }
@@ -217,11 +217,14 @@ void GameInitializer::OnLoginFailed(const std::string& code) {
     _client->Disconnect();
 }
 
-void GameInitializer::OnCredentialsUnreadable() {
+// A file that cannot be read just now may hold a sound account, so that only a damaged one can be given up.
+void GameInitializer::OnCredentialsUnreadable(const Brakken::Authentication::UnreadableCredentials& unreadable) {
     TopController().DismissPresentedViewController();
+    const std::string file = MetagameRequestorCollection::CredentialsFile().string();
     const Action startAnew = Bind(this, [this] { StartNewAccount(); });
-    TopController().PresentViewController(_viewControllerFactory.CreateUnreadableAccountPopup(
-        MetagameRequestorCollection::CredentialsFile().string(), RetryAction(), startAnew));
+    TopController().PresentViewController(
+        unreadable.damaged ? _viewControllerFactory.CreateUnreadableAccountPopup(file, RetryAction(), startAnew)
+                           : _viewControllerFactory.CreateAccountOutOfReachPopup(unreadable.what(), RetryAction()));
     _client->Disconnect();
 }
 

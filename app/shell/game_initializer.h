@@ -57,7 +57,7 @@ private:
     void OnKicked();
     void OnLoginFailed(const std::string& code);
     /// The file is kept either way: the player mends it and tries again, or it is set aside for a new account.
-    void OnCredentialsUnreadable();
+    void OnCredentialsUnreadable(const Brakken::Authentication::UnreadableCredentials& unreadable);
     /// Sets the damaged file aside, says where it went, and logs in anew, which makes a new account.
     Task<> StartNewAccount();
     void OnMaintenance();

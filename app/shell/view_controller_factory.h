@@ -63,6 +63,7 @@ public:
     Popup& CreateForceUpdatePopup(Action onUpdate) override;
     Popup& CreateServerErrorPopup(Action onRetry) override;
     Popup& CreateUnreadableAccountPopup(const std::string& file, Action onRetry, Action onNewAccount) override;
+    Popup& CreateAccountOutOfReachPopup(const std::string& reason, Action onRetry) override;
     Popup& CreateAccountSetAsidePopup(const std::string& aside, Action onContinue) override;
     Popup& CreateAccountNotSetAsidePopup(const std::string& reason, Action onRetry) override;
     Popup& CreatePurchaseResultPopup(bool success) override;

@@ -37,8 +37,10 @@ public:
     /// It cannot be closed.
     virtual Popup& CreateForceUpdatePopup(Action onUpdate) = 0;
     virtual Popup& CreateServerErrorPopup(Action onRetry) = 0;
-    /// The stored account cannot be read: try again once the file is mended, or give it up for a new account.
+    /// The stored account is damaged: try again once the file is mended, or give it up for a new account.
     virtual Popup& CreateUnreadableAccountPopup(const std::string& file, Action onRetry, Action onNewAccount) = 0;
+    /// The stored account cannot be read just now, for the reason given, and is left as it is: try again.
+    virtual Popup& CreateAccountOutOfReachPopup(const std::string& reason, Action onRetry) = 0;
     virtual Popup& CreateAccountSetAsidePopup(const std::string& aside, Action onContinue) = 0;
     virtual Popup& CreateAccountNotSetAsidePopup(const std::string& reason, Action onRetry) = 0;
     virtual Popup& CreatePurchaseResultPopup(bool success) = 0;

@@ -32,12 +32,18 @@ DataFolder::~DataFolder() {
 
 Secrets DataFolder::LoadOrMakeSecrets() const {
     const std::filesystem::path file = _own / "secrets.json";
-    if (const auto text = Engine::Files::Read(file)) {
-        try {
-            const auto secrets = Engine::Json::Parse<Secrets>(*text);
-            if (!secrets.leaderboardPassword.empty() && !secrets.servicesPassword.empty()) return secrets;
-        } catch (const Engine::Json::Error&) {
+    const auto stored = Engine::Files::ReadStored<Secrets>(file, [](std::string_view text) {
+        auto secrets = Engine::Json::Parse<Secrets>(text);
+        if (secrets.leaderboardPassword.empty() || secrets.servicesPassword.empty()) {
+            throw Engine::Json::Error("A password is missing");
         }
+        return secrets;
+    });
+    using State = decltype(stored)::State;
+    if (stored.state == State::Read) return *stored.value;
+    // Secrets that exist but cannot be read now are not replaced: the clients hold their certificate.
+    if (stored.state == State::Unreadable) throw std::runtime_error(stored.failure);
+    if (stored.state == State::Damaged) {
         throw std::runtime_error(file.string() + " is damaged: delete it to have new secrets made");
     }
 

@@ -19,9 +19,12 @@ struct Player {
 
 /// The stored credentials are there but cannot be read, so there is nothing to log in with until the player mends
 /// the file or gives the account up.
+/// The stored credentials give no account: their file is damaged, or cannot be read just now and may well be sound.
 class UnreadableCredentials : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    UnreadableCredentials(const std::string& reason, bool damaged) : runtime_error(reason), damaged(damaged) {}
+
+    bool damaged;
 };
 
 class IMetagameAuthenticationClient {

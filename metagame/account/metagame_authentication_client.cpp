@@ -18,10 +18,12 @@ Task<Outcome<Player>> MetagameAuthenticationClient::Authenticate() {
     Outcome<Player> outcome;
     try {
         outcome.response = co_await reading;
-    } catch (const std::exception& error) {  // damaged, or not ours to read
-        throw UnreadableCredentials(error.what());
+    } catch (const Engine::Json::Error& error) {
+        throw UnreadableCredentials(error.what(), true);
+    } catch (const std::exception& error) {  // out of descriptors, not ours to read, a failing disk...
+        throw UnreadableCredentials(error.what(), false);
     }
-    if (!outcome.response) throw UnreadableCredentials("The stored credentials file holds no account");
+    if (!outcome.response) throw UnreadableCredentials("The stored credentials file holds no account", true);
 
     const auto login = Authenticate(*outcome.response);
     outcome.error = co_await login;

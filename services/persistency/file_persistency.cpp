@@ -1,5 +1,7 @@
 #include "services/persistency/file_persistency.h"
 
+#include <variant>
+
 #include "engine/core/files.h"
 #include "engine/core/json_library.h"
 #include "platform/base64.h"
@@ -28,14 +30,14 @@ std::string Json::JsonSerializer::SerializeObject(const Writer& write) const {
 
 void FilePersistency::ReadFile(const std::optional<std::string>& name, const ISerializer::Reader& read) const {
     const std::filesystem::path path = PathOf(name);
-    const auto text = Engine::Files::Read(path);
-    if (!text) return;
-    try {
-        _serializer->DeserializeObject(*text, read);
-    } catch (const Engine::Json::Error& error) {
-        // The message is all that the player sees of it, so it says which file to look at.
-        throw Engine::Json::Error(path.string() + " is damaged: " + error.what());
-    }
+    const auto stored = Engine::Files::ReadStored<std::monostate>(path, [&](std::string_view text) {
+        _serializer->DeserializeObject(text, read);
+        return std::monostate();
+    });
+    using State = decltype(stored)::State;
+    // The message is all that the player sees of it, so it says which file to look at.
+    if (stored.state == State::Unreadable) throw std::system_error(stored.error, "Cannot read " + path.string());
+    if (stored.state == State::Damaged) throw Engine::Json::Error(stored.failure);
 }
 
 void FilePersistency::WriteFile(const std::optional<std::string>& name, const ISerializer::Writer& write) const {

@@ -50,8 +50,8 @@ private:
 
 }  // namespace Json
 
-/// Stores objects at a base path, or by name below it. Errors of the file system and of the text are thrown, and
-/// those of the text name the file.
+/// Stores objects at a base path, or by name below it. Errors of the file system are thrown as `std::system_error`, and
+/// a damaged text as `Engine::Json::Error`; both name the file.
 class IFilePersistency {
 public:
     virtual ~IFilePersistency() = default;

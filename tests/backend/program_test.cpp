@@ -1,6 +1,7 @@
 #include "backend/storage/database.h"
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/free_port.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/world_test.h"
 
@@ -22,6 +23,9 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         std::filesystem::create_directories(damaged.back().parent_path());
         Files::WriteAtomically(damaged.back(), garbage);
     }
+    // One that cannot be read is left as well, here a folder in the place of the secrets.
+    const std::filesystem::path unreadable = folder.Path() / "unreadable";
+    std::filesystem::create_directories(unreadable / "backend/secrets.json");
     const std::filesystem::path foreign = folder.Path() / "foreign";
     std::filesystem::create_directories(foreign / "backend");
     {
@@ -41,6 +45,8 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         {{"--data-dir=" + badTuning}, "another --data-dir"},
         {{"--data-dir=" + (folder.Path() / "players.sqlite").string()}, "players.sqlite: file is not a database"},
         {{"--data-dir=" + (folder.Path() / "secrets.json").string()}, "secrets.json is damaged"},
+        {{"--data-dir=" + unreadable.string(), fmt::format("--port={}", FreePort(4))},
+         "Cannot read " + (unreadable / "backend/secrets.json").string() + ": Is a directory"},
         {{"--data-dir=" + foreign.string()}, "players.sqlite: no such column"},
     };
     for (const auto& [arguments, advice] : cases) {
@@ -51,6 +57,7 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
     }
     EXPECT_FALSE(exists(folder.Path() / "client-settings.json"));
     for (const auto& file : damaged) EXPECT_EQ(Files::Read(file), garbage) << file;
+    EXPECT_TRUE(is_directory(unreadable / "backend/secrets.json"));
 }
 
 }  // namespace

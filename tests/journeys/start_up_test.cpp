@@ -1,8 +1,11 @@
+#include "app/data/preferences/settings.h"
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "tests/support/allocations.h"
 #include "tests/support/child_process.h"
+#include "tests/support/descriptor_limit.h"
 #include "tests/support/game/journey.h"
 #include "tests/support/game/off_screen.h"
 
@@ -167,6 +170,22 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
         EXPECT_EQ(log.TakeErrors(credentials.string() + " is damaged"), 1) << damage;
         EXPECT_EQ(Files::Read(credentials), text) << damage;
     }
+    // One that cannot be read just now, here a folder in its place, may be sound: trying again is all there is.
+    std::filesystem::remove(credentials);
+    std::filesystem::create_directory(credentials);
+    Launch();
+    ExpectPopup("ACCOUNT NOT READ");
+    EXPECT_THAT(Driver::TextOf("GenericPopup/Message"), testing::HasSubstr("cannot be read just now"));
+    EXPECT_FALSE(Driver::IsShown("GenericPopup/LeftButton"));
+    EXPECT_EQ(log.TakeErrors("Cannot read " + credentials.string() + ": Is a directory"), 1);
+    StepFor(0.5);
+    Driver::Screenshot("account-out-of-reach");
+    std::filesystem::remove(credentials);
+    Files::WriteAtomically(credentials, account);
+    TapWhenReady("GenericPopup/MainButton");
+    ExpectOneWorkingHangar();
+    EXPECT_EQ(PlayerId(), player);
+
     Files::WriteAtomically(credentials, "null");
     Launch();
     ExpectPopup("ACCOUNT NOT READ");
@@ -195,11 +214,46 @@ TEST_F(StartUp, DamagedFilesInTheDataFolderAreNamedAndLoseNoAccount) {
             LaunchToHangar();
             EXPECT_EQ(PlayerId(), player) << file << ", " << damage;
             if (file != std::string("aerovant")) {
-                EXPECT_EQ(log.TakeErrors(std::string(file) + " cannot be read and is set aside"), 1) << damage;
+                EXPECT_EQ(log.TakeErrors(std::string(file) + " is damaged"), 1) << damage;
             }
         }
     }
     EXPECT_EQ(Files::Read(credentials), account);
+}
+
+TEST_F(StartUp, PreferencesThatCannotBeReadAsTheGameStartsAreLeftAsTheyAre) {
+    LaunchToHangar();
+    Core::Settings::Get().InvertYAxis = true;
+    Core::Settings::Save();
+    const std::string installation = Platform::StandIns::Storage().GetString("analytics.installId");
+    ASSERT_NE(installation, "");
+    game.Quit();
+    const std::filesystem::path data = game.DataFolder();
+    const std::string preferences = *Files::Read(data / "preferences.json");
+
+    // The game has run out of descriptors as it reads its stores, and has them again a moment later.
+    game.beforeBoot = [] {
+        const NoFreeDescriptors none;
+        Platform::Preferences();
+        Platform::StandIns::Storage();
+    };
+    LaunchToHangar();
+    game.beforeBoot = nullptr;
+    for (const char* file : {"preferences.json", "plugins.json"}) {
+        EXPECT_EQ(log.TakeErrors((data / file).string() + ": Too many open files. It is left as it is"), 1) << file;
+    }
+    // The first use reads them again.
+    EXPECT_TRUE(log.Contains("preferences.json can be read again"));
+    EXPECT_TRUE(Core::Settings::Get().InvertYAxis);
+    EXPECT_EQ(Platform::StandIns::Storage().GetString("analytics.installId"), installation);
+    game.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
+    }
+
+    LaunchToHangar();
+    EXPECT_TRUE(Core::Settings::Get().InvertYAxis);
+    EXPECT_EQ(Platform::StandIns::Storage().GetString("analytics.installId"), installation);
 }
 
 TEST_F(StartUp, ADamagedAccountFileCanBeGivenUpForANewAccountAndIsKept) {

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "platform/base64.h"
 #include "tests/metagame/scripted_server.h"
+#include "tests/support/descriptor_limit.h"
 
 namespace Testing {
 namespace {
@@ -79,6 +80,32 @@ TEST_F(Login, ARefusalLeavesTheStoredAccountAlone) {
     ASSERT_TRUE(WaitForRequests(1));
     server->Refuse({"AV-503"});
     EXPECT_EQ(Await(creation).error.value().Code, "AV-503");
+    EXPECT_EQ(File("auth.json"), StoredAccount);
+}
+
+// Only damaged credentials may be given up for a new account: a file that cannot be read just now may be sound.
+TEST_F(Login, StoredCredentialsAreToldDamagedOrOutOfReach) {
+    const std::string file = (folder.Path() / "auth.json").string();
+    std::optional<NoFreeDescriptors> none;
+    const auto refusal = [&]() -> std::pair<bool, std::string> {
+        const auto login = game.requestors.Authentication().Authenticate();
+        EXPECT_TRUE(WaitUntil([&] { return login.IsDone(); }));
+        none.reset();
+        try {
+            login.Result();
+        } catch (const Brakken::Authentication::UnreadableCredentials& unreadable) {
+            return {unreadable.damaged, unreadable.what()};
+        }
+        return {false, "read"};
+    };
+    WriteFile("auth.json", R"({"Id":)");
+    EXPECT_THAT(refusal(), testing::Pair(true, HasSubstr(file + " is damaged: ")));
+    WriteFile("auth.json", "null");
+    EXPECT_THAT(refusal(), testing::Pair(true, "The stored credentials file holds no account"));
+
+    WriteFile("auth.json", StoredAccount);
+    none.emplace();
+    EXPECT_THAT(refusal(), testing::Pair(false, "Cannot read " + file + ": Too many open files"));
     EXPECT_EQ(File("auth.json"), StoredAccount);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/stand_ins/crash_reporting_sdk.h"
 #include "platform/text.h"
+#include "tests/support/descriptor_limit.h"
 #include "tests/support/world_test.h"
 
 namespace Testing {
@@ -47,12 +48,50 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndSavingStartsANewOne) {
     const fs::path file = folder.Path() / "preferences.json";
     Files::WriteAtomically(file, R"({"integers": {"a")");
     Preferences().SetInt("b", 1);
-    EXPECT_EQ(log.TakeErrors("set aside"), 1u);
+    EXPECT_EQ(log.TakeErrors(file.string() + " is damaged"), 1u);
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), R"({"integers": {"a")");
 
     Preferences().Save();
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(file); }));
     EXPECT_EQ(KeyValueStore("preferences.json").GetInt("b"), 1);
+}
+
+TEST_F(StorageTest, AFileThatCannotBeReadIsLeftAsItIsAndReadAgain) {
+    const fs::path file = folder.Path() / "preferences.json";
+    KeyValueStore("preferences.json").SetInt("kept", 7);
+    const std::string sound = *Files::Read(file);
+    const auto startWithoutDescriptors = [] {
+        const NoFreeDescriptors none;
+        return std::make_unique<KeyValueStore>("preferences.json");
+    };
+
+    // Until the run changes something, each use tries the file again.
+    std::unique_ptr<KeyValueStore> store = startWithoutDescriptors();
+    EXPECT_EQ(log.TakeErrors(file.string() + ": Too many open files. It is left as it is"), 1u);
+    EXPECT_EQ(store->GetInt("kept"), 7);
+    store->SetInt("kept", 8);
+    store.reset();
+    EXPECT_EQ(KeyValueStore("preferences.json").GetInt("kept"), 8);
+    KeyValueStore("preferences.json").SetInt("kept", 7);
+
+    // Once it has, its values stay in memory, and nothing of that run reaches the file.
+    store = startWithoutDescriptors();
+    {
+        const NoFreeDescriptors none;
+        store->SetString("new", "in memory");
+        store->Save();
+    }
+    EXPECT_EQ(store->GetString("new"), "in memory");
+    EXPECT_EQ(store->GetInt("kept", -1), -1);
+    store->Save();
+    store.reset();
+    EXPECT_EQ(log.TakeErrors(), 1u);
+    EXPECT_EQ(Files::Read(file), sound);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a file was set aside";
+
+    const KeyValueStore next("preferences.json");
+    EXPECT_EQ(next.GetInt("kept"), 7);
+    EXPECT_FALSE(next.HasKey("new"));
 }
 
 TEST_F(StorageTest, SettingsMayBeMissingOrBlankButNotMalformed) {
