@@ -1,14 +1,9 @@
 #include "menus/cards/aircraft_attributes_panel.h"
 
+#include "app/data/utils/format_utils.h"
+
 namespace Aerovant::Views::inline Cards {
 namespace {
-
-std::string WithUpToTwoDecimals(float value) {
-    std::string text = fmt::format("{:.2f}", value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
-}
 
 void Refill(Tween& tween, const Ui::Image& bar, float scale) {
     tween.Kill();
@@ -20,8 +15,9 @@ void Refill(Tween& tween, const Ui::Image& bar, float scale) {
 void AircraftAttributeItem::Setup(std::string_view attrName, float attrValue, float fillScale,
                                   float upgradeModifierValue, float fillUpgradeScale) {
     attributeNameLabel->SetValue(attrName);
-    attributeValueLabel->SetValue(WithUpToTwoDecimals(attrValue));
-    attributeUpgradeModifierValueLabel->SetValue("+ " + WithUpToTwoDecimals(upgradeModifierValue));
+    attributeValueLabel->SetValue(Utils::FormatUtils::FormatUpToTwoDecimals(attrValue));
+    attributeUpgradeModifierValueLabel->SetValue("+ " +
+                                                 Utils::FormatUtils::FormatUpToTwoDecimals(upgradeModifierValue));
     attributeUpgradeModifierValueLabel->Owner().SetActive(upgradeModifierValue > 0);
     attributeFillUpgradeImage->Owner().SetActive(upgradeModifierValue > 0);
     Refill(_upgradeFill, *attributeFillUpgradeImage, fillUpgradeScale);

@@ -24,10 +24,11 @@ TEST(FormatUtils, WritesNumbersDurationsAndNames) {
 std::locale Culture(wchar_t separator, wchar_t point, std::wstring symbol, std::money_base::pattern format,
                     int fracDigits) {
     struct Numbers : std::numpunct<wchar_t> {
-        explicit Numbers(wchar_t separator) : separator(separator) {}
+        Numbers(wchar_t separator, wchar_t point) : separator(separator), point(point) {}
         wchar_t do_thousands_sep() const override { return separator; }
+        wchar_t do_decimal_point() const override { return point; }
         std::string do_grouping() const override { return "\3"; }
-        wchar_t separator;
+        wchar_t separator, point;
     };
     struct Money : std::moneypunct<wchar_t> {
         wchar_t do_decimal_point() const override { return point; }
@@ -49,7 +50,7 @@ std::locale Culture(wchar_t separator, wchar_t point, std::wstring symbol, std::
     money->symbol = std::move(symbol);
     money->format = format;
     money->fracDigits = fracDigits;
-    return {std::locale(std::locale::classic(), new Numbers(separator)), money};
+    return {std::locale(std::locale::classic(), new Numbers(separator, point)), money};
 }
 
 TEST(FormatUtils, WritesNumbersAndPricesAsTheCultureDoes) {
@@ -58,6 +59,7 @@ TEST(FormatUtils, WritesNumbersAndPricesAsTheCultureDoes) {
     const std::locale german = Culture(L'.', L',', L"€", {Part::value, Part::space, Part::symbol, Part::none}, 2);
     const std::locale french = Culture(L'\u202F', L',', L"€", {Part::value, Part::space, Part::symbol, Part::none}, 2);
     const std::locale japanese = Culture(L',', L'.', L"￥", {Part::symbol, Part::value, Part::none, Part::none}, 0);
+    const std::locale english = Culture(L',', L'.', L"$", {Part::symbol, Part::value, Part::none, Part::none}, 2);
     const std::pair<std::string, const char*> cases[] = {{FormatInteger(1234567, german), "1.234.567"},
                                                          {FormatInteger(-1234, german), "-1.234"},
                                                          {FormatInteger(999, german), "999"},
@@ -67,7 +69,13 @@ TEST(FormatUtils, WritesNumbersAndPricesAsTheCultureDoes) {
                                                          {FormatInteger(1234567, french), "1\u202F234\u202F567"},
                                                          {GetIapPrice(2000, french), "1\u202F999,99 €"},
                                                          {GetIapPrice(1, german), "0,99 €"},
-                                                         {GetIapPrice(5, japanese), "￥4.99"}};
+                                                         {GetIapPrice(5, japanese), "￥4.99"},
+                                                         {FormatUpToTwoDecimals(1.15f, german), "1,15"},
+                                                         {FormatUpToTwoDecimals(0.02f, german), "0,02"},
+                                                         {FormatUpToTwoDecimals(1234.5f, german), "1234,5"},
+                                                         {FormatUpToTwoDecimals(3.001f, german), "3"},
+                                                         {FormatUpToTwoDecimals(1.15f, english), "1.15"},
+                                                         {FormatUpToTwoDecimals(1234.5f, english), "1234.5"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 
     // Where the locale tells nothing, or cannot be had, the game's own texts stay.
@@ -75,6 +83,7 @@ TEST(FormatUtils, WritesNumbersAndPricesAsTheCultureDoes) {
         const std::locale culture = CultureNamed(unusable);
         EXPECT_EQ(FormatInteger(-1234567, culture), "-1,234,567") << unusable;
         EXPECT_EQ(GetIapPrice(5, culture), "$4.99") << unusable;
+        EXPECT_EQ(FormatUpToTwoDecimals(1.15f, culture), "1.15") << unusable;
     }
 }
 

@@ -92,6 +92,19 @@ std::string FormatInteger(int64_t value, const std::locale& culture) {
     return ToUtf8(text.str());
 }
 
+std::string FormatUpToTwoDecimals(float value) {
+    return FormatUpToTwoDecimals(value, CurrentCulture());
+}
+
+std::string FormatUpToTwoDecimals(float value, const std::locale& culture) {
+    std::string text = fmt::format("{:.2f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    const size_t point = text.find('.');
+    if (IsClassic(culture) || point == text.npos) return text;
+    return text.replace(point, 1, ToUtf8({std::use_facet<std::numpunct<wchar_t>>(culture).decimal_point()}));
+}
+
 std::string GetIapPrice(int64_t priceInUsd) {
     return GetIapPrice(priceInUsd, CurrentCulture());
 }

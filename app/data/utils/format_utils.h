@@ -17,6 +17,9 @@ std::locale CultureNamed(const std::string& name);
 /// With the culture's group separators: 1,234,567 in English.
 std::string FormatInteger(int64_t value);
 std::string FormatInteger(int64_t value, const std::locale& culture);
+/// At most two decimals, without the zeros at the end, and with the culture's decimal point: 1.15 is 1,15 in German.
+std::string FormatUpToTwoDecimals(float value);
+std::string FormatUpToTwoDecimals(float value, const std::locale& culture);
 /// One cent less, as currency with two decimals and the culture's currency sign: 5 is $4.99 in English.
 std::string GetIapPrice(int64_t priceInUsd);
 std::string GetIapPrice(int64_t priceInUsd, const std::locale& culture);
