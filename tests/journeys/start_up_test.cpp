@@ -5,9 +5,9 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "tests/support/allocations.h"
 #include "tests/support/child_process.h"
-#include "tests/support/descriptor_limit.h"
 #include "tests/support/game/journey.h"
 #include "tests/support/game/off_screen.h"
+#include "tests/support/unreadable_file.h"
 
 namespace Testing {
 namespace {
@@ -231,16 +231,17 @@ TEST_F(StartUp, PreferencesThatCannotBeReadAsTheGameStartsAreLeftAsTheyAre) {
     const std::filesystem::path data = game.DataFolder();
     const std::string preferences = *Files::Read(data / "preferences.json");
 
-    // The game has run out of descriptors as it reads its stores, and has them again a moment later.
-    game.beforeBoot = [] {
-        const NoFreeDescriptors none;
+    // The game cannot read its stores as it starts, and can a moment later.
+    game.beforeBoot = [&] {
+        const UnreadableFile unreadablePreferences(data / "preferences.json");
+        const UnreadableFile unreadablePlugins(data / "plugins.json");
         Platform::Preferences();
         Platform::StandIns::Storage();
     };
     LaunchToHangar();
     game.beforeBoot = nullptr;
     for (const char* file : {"preferences.json", "plugins.json"}) {
-        EXPECT_EQ(log.TakeErrors((data / file).string() + ": Too many open files. It is left as it is"), 1) << file;
+        EXPECT_EQ(log.TakeErrors((data / file).string() + ": Permission denied. It is left as it is"), 1) << file;
     }
     // The first use reads them again.
     EXPECT_TRUE(log.Contains("preferences.json can be read again"));

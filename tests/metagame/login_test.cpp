@@ -4,7 +4,6 @@
 #include "engine/core/files.h"
 #include "platform/base64.h"
 #include "tests/metagame/scripted_server.h"
-#include "tests/support/descriptor_limit.h"
 
 namespace Testing {
 namespace {
@@ -86,11 +85,9 @@ TEST_F(Login, ARefusalLeavesTheStoredAccountAlone) {
 // Only damaged credentials may be given up for a new account: a file that cannot be read just now may be sound.
 TEST_F(Login, StoredCredentialsAreToldDamagedOrOutOfReach) {
     const std::string file = (folder.Path() / "auth.json").string();
-    std::optional<NoFreeDescriptors> none;
     const auto refusal = [&]() -> std::pair<bool, std::string> {
         const auto login = game.requestors.Authentication().Authenticate();
         EXPECT_TRUE(WaitUntil([&] { return login.IsDone(); }));
-        none.reset();
         try {
             login.Result();
         } catch (const Brakken::Authentication::UnreadableCredentials& unreadable) {
@@ -103,10 +100,11 @@ TEST_F(Login, StoredCredentialsAreToldDamagedOrOutOfReach) {
     WriteFile("auth.json", "null");
     EXPECT_THAT(refusal(), testing::Pair(true, "The stored credentials file holds no account"));
 
-    WriteFile("auth.json", StoredAccount);
-    none.emplace();
-    EXPECT_THAT(refusal(), testing::Pair(false, "Cannot read " + file + ": Too many open files"));
-    EXPECT_EQ(File("auth.json"), StoredAccount);
+    // It is read on a worker thread, where a folder in its place stands for a file that cannot be read.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THAT(refusal(), testing::Pair(false, "Cannot read " + file + ": Is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(Login, TheHashFollowsTheStoredCopy) {

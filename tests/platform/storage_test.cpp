@@ -8,7 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/stand_ins/crash_reporting_sdk.h"
 #include "platform/text.h"
-#include "tests/support/descriptor_limit.h"
+#include "tests/support/unreadable_file.h"
 #include "tests/support/world_test.h"
 
 namespace Testing {
@@ -60,14 +60,14 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsLeftAsItIsAndReadAgain) {
     const fs::path file = folder.Path() / "preferences.json";
     KeyValueStore("preferences.json").SetInt("kept", 7);
     const std::string sound = *Files::Read(file);
-    const auto startWithoutDescriptors = [] {
-        const NoFreeDescriptors none;
+    const auto startWithoutIt = [&] {
+        const UnreadableFile unreadable(file);
         return std::make_unique<KeyValueStore>("preferences.json");
     };
 
     // Until the run changes something, each use tries the file again.
-    std::unique_ptr<KeyValueStore> store = startWithoutDescriptors();
-    EXPECT_EQ(log.TakeErrors(file.string() + ": Too many open files. It is left as it is"), 1u);
+    std::unique_ptr<KeyValueStore> store = startWithoutIt();
+    EXPECT_EQ(log.TakeErrors(file.string() + ": Permission denied. It is left as it is"), 1u);
     EXPECT_EQ(store->GetInt("kept"), 7);
     store->SetInt("kept", 8);
     store.reset();
@@ -75,9 +75,9 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsLeftAsItIsAndReadAgain) {
     KeyValueStore("preferences.json").SetInt("kept", 7);
 
     // Once it has, its values stay in memory, and nothing of that run reaches the file.
-    store = startWithoutDescriptors();
+    store = startWithoutIt();
     {
-        const NoFreeDescriptors none;
+        const UnreadableFile unreadable(file);
         store->SetString("new", "in memory");
         store->Save();
     }
