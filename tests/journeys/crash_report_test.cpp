@@ -46,6 +46,8 @@ protected:
     ChildProcess StartGame(const std::string& crash = "") const {
         ChildProcess::Environment environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
         if (!crash.empty()) environment["AEROVANT_CRASH"] = crash;
+        // A game that ends unloads its graphics driver, whose own allocations then look like leaks.
+        if (crash.empty() && AddressSanitizer) environment["ASAN_OPTIONS"] = "detect_leaks=0";
         return {
             "aerovant", {"--data-dir=" + data.string(), "--settings=" + backend.SettingsFile().string()}, environment};
     }
