@@ -433,6 +433,7 @@ void SetUserId(std::string_view id) {
     const std::lock_guard lock(writing);
     userId.Next().Set(id);
     userId.Publish();
+    if (installed) NoteLoadedObjects();  // such as the game-server library, which comes before a user
 }
 
 std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {

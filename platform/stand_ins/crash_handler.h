@@ -19,7 +19,7 @@ namespace Platform::CrashHandler {
 void Install(const std::filesystem::path& dataFolder);
 /// Gives the signals back to their handlers from before.
 void Uninstall();
-/// Who the reports name from now on. Any thread.
+/// Who the reports name from now on. It also notes the objects loaded since. Any thread.
 void SetUserId(std::string_view id);
 
 /// The reports in the data folder that no start has seen, oldest first. Each is renamed once seen, to "….seen.txt",
