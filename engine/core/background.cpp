@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 #include "engine/core/world.h"
 
 namespace Engine::Detail {
@@ -20,6 +22,7 @@ public:
 
 private:
     void Run(const std::stop_token& stop) {
+        pthread_setname_np(pthread_self(), "worker");  // as debuggers and crash reports show it
         std::unique_lock lock(_mutex);
         while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) {
             Action job = std::move(_jobs.front());

@@ -64,7 +64,8 @@ ChildProcess::~ChildProcess() {
         waitpid(_id, nullptr, 0);
     }
     // ThreadSanitizer lets a program go on after a report, and it is killed here before its exit code could tell.
-    if (Output().find("Sanitizer: ") != std::string::npos) ADD_FAILURE() << "A sanitiser reported on process " << _id;
+    if (!sanitizerMayReport && Output().find("Sanitizer: ") != std::string::npos)
+        ADD_FAILURE() << "A sanitiser reported on process " << _id;
     if (testing::Test::HasFailure()) fmt::print("Process {} wrote:\n{}", _id, Output());
 }
 

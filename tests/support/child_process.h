@@ -33,6 +33,9 @@ public:
     /// The exit code, or 128 plus the signal that killed it; nothing if it would not end.
     std::optional<int> WaitForExit();
 
+    /// For a program that crashes on purpose, which a sanitiser reports too.
+    bool sanitizerMayReport = false;
+
 private:
     TempFolder _folder;
     int _id = 0;

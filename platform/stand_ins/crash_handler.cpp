@@ -1,0 +1,459 @@
+#include "platform/stand_ins/crash_handler.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <span>
+
+#include <elf.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+namespace Platform::CrashHandler {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::pair<int, std::string_view>, 5> Signals{{
+    {SIGSEGV, "SIGSEGV"},
+    {SIGBUS, "SIGBUS"},
+    {SIGILL, "SIGILL"},
+    {SIGFPE, "SIGFPE"},
+    {SIGABRT, "SIGABRT"},
+}};
+
+constexpr std::string_view ReportsFolder = "crashes", ReportPrefix = "crash-", ReportSuffix = ".txt",
+                           SeenSuffix = ".seen.txt";
+constexpr size_t MaxObjects = 256, MaxFrames = 128, AlternateStackSize = 256 << 10;
+
+/// A value that the signal handler reads while another thread may replace it. Writers, one at a time under `writing`,
+/// fill the copy that is not current and then publish it.
+template <class T>
+class Published {
+public:
+    T& Next() { return _copies[1 - _current.load(std::memory_order_relaxed)]; }
+    void Publish() { _current.store(1 - _current.load(std::memory_order_relaxed), std::memory_order_release); }
+    const T& Get() const { return _copies[_current.load(std::memory_order_acquire)]; }
+
+private:
+    std::array<T, 2> _copies{};
+    std::atomic<int> _current = 0;
+};
+
+template <size_t Capacity>
+struct FixedText {
+    void Set(std::string_view text) {
+        size = std::min(text.size(), Capacity);
+        std::memcpy(bytes.data(), text.data(), size);
+    }
+    std::string_view View() const { return {bytes.data(), size}; }
+
+    std::array<char, Capacity> bytes{};
+    size_t size = 0;
+};
+
+struct LoadedObject {
+    uintptr_t base = 0;            ///< what the addresses in its file are relative to
+    uintptr_t start = 0, end = 0;  ///< of its loaded segments
+    FixedText<256> path;
+    FixedText<64> buildId;  ///< hex
+};
+
+struct LoadedObjects {
+    std::array<LoadedObject, MaxObjects> list;
+    size_t count = 0;
+};
+
+std::mutex writing;  // for all that follows, up to the handler's own
+bool installed = false;
+std::array<struct sigaction, Signals.size()> previous{};
+// Closed by the handler, so that it can open its files even in a process that has run out of them.
+std::array<int, 2> spareFiles{-1, -1};
+FixedText<PATH_MAX> program;
+Published<FixedText<PATH_MAX>> reportPrefix;  // "<data folder>/crashes/crash-"
+Published<FixedText<256>> userId;
+Published<LoadedObjects> objects;
+
+// The handler's own. Only the first thread to crash writes a report.
+std::atomic<pid_t> reportingThread = 0;
+std::atomic<bool> passedOn = false;
+std::array<void*, MaxFrames> frames;
+std::array<char, PATH_MAX + 64> reportPath;
+std::array<char, 4096> reportBuffer;
+
+void WriteAll(int file, std::span<const char> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;
+        bytes = bytes.subspan(count);
+    }
+}
+
+/// Formats into a fixed buffer, which goes to `file` whenever it fills, if there is a file. Without one, what does not
+/// fit is left out. Safe in a signal handler.
+class Writer {
+public:
+    Writer(std::span<char> buffer, int file) : _buffer(buffer), _file(file) {}
+    Writer(const Writer&) = delete;
+    ~Writer() { Flush(); }
+
+    Writer& operator<<(std::string_view text) {
+        for (const char c : text) Put(c);
+        return *this;
+    }
+    Writer& operator<<(char c) {
+        Put(c);
+        return *this;
+    }
+    Writer& Decimal(int64_t value, int width = 1) {
+        if (value < 0) Put('-');
+        return Digits(value < 0 ? 0 - static_cast<uint64_t>(value) : value, 10, width);
+    }
+    Writer& Hex(uintptr_t value) {
+        *this << "0x";
+        return Digits(value, 16, 1);
+    }
+
+    /// What has been written, as a C string; only without a file.
+    const char* Terminated() {
+        _buffer[std::min(_size, _buffer.size() - 1)] = '\0';
+        return _buffer.data();
+    }
+
+    void Flush() {
+        if (_file < 0) return;
+        WriteAll(_file, _buffer.first(_size));
+        _size = 0;
+    }
+
+private:
+    void Put(char c) {
+        if (_size == _buffer.size()) Flush();
+        if (_size < _buffer.size()) _buffer[_size++] = c;
+    }
+
+    Writer& Digits(uint64_t value, unsigned base, int width) {
+        std::array<char, 20> digits{};
+        int count = 0;
+        do {
+            digits[count++] = "0123456789abcdef"[value % base];
+            value /= base;
+        } while (value != 0);
+        for (int pad = count; pad < width; ++pad) Put('0');
+        while (count > 0) Put(digits[--count]);
+        return *this;
+    }
+
+    std::span<char> _buffer;
+    int _file;
+    size_t _size = 0;
+};
+
+std::string_view SignalName(int signal) {
+    for (const auto& [number, name] : Signals) {
+        if (number == signal) return name;
+    }
+    return "?";
+}
+
+const struct sigaction& PreviousFor(int signal) {
+    size_t index = 0;
+    while (index + 1 < Signals.size() && Signals[index].first != signal) ++index;
+    return previous[index];
+}
+
+uintptr_t InstructionOf(const void* context) {
+    [[maybe_unused]] const auto& state = *static_cast<const ucontext_t*>(context);
+#if defined(__x86_64__)
+    return state.uc_mcontext.gregs[REG_RIP];
+#elif defined(__aarch64__)
+    return state.uc_mcontext.pc;
+#else
+    return 0;
+#endif
+}
+
+std::string_view ReadThreadName(std::span<char> buffer) {
+    const int file = open("/proc/thread-self/comm", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return "?";
+    const ssize_t count = read(file, buffer.data(), buffer.size());
+    close(file);
+    std::string_view name(buffer.data(), std::max<ssize_t>(count, 0));
+    if (name.ends_with('\n')) name.remove_suffix(1);
+    return name.empty() ? "?" : name;
+}
+
+void CopyFile(const char* path, int file) {
+    const int source = open(path, O_RDONLY | O_CLOEXEC);
+    if (source < 0) return;
+    std::array<char, 1024> block{};
+    for (ssize_t count; (count = read(source, block.data(), block.size())) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        WriteAll(file, std::span(block).first(count));
+    }
+    close(source);
+}
+
+const LoadedObject* ObjectAt(const LoadedObjects& loaded, uintptr_t address) {
+    for (const LoadedObject& object : std::span(loaded.list).first(loaded.count)) {
+        if (address >= object.start && address < object.end) return &object;
+    }
+    return nullptr;
+}
+
+void WriteStamp(Writer& out, time_t seconds, std::string_view dateSeparator, std::string_view middle,
+                std::string_view timeSeparator) {
+    using namespace std::chrono;
+    const sys_seconds time{std::chrono::seconds(seconds)};
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
+    out.Decimal(static_cast<int>(date.year()), 4) << dateSeparator;
+    out.Decimal(static_cast<unsigned>(date.month()), 2) << dateSeparator;
+    out.Decimal(static_cast<unsigned>(date.day()), 2) << middle;
+    out.Decimal(clock.hours().count(), 2) << timeSeparator;
+    out.Decimal(clock.minutes().count(), 2) << timeSeparator;
+    out.Decimal(clock.seconds().count(), 2);
+}
+
+void WriteReport(int signal, const siginfo_t& info, const void* context) {
+    for (int& file : spareFiles) {
+        if (file >= 0) close(std::exchange(file, -1));
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::array<char, 64> threadName{};
+    const std::string_view thread = ReadThreadName(threadName);
+
+    Writer path(reportPath, -1);
+    path << reportPrefix.Get().View();
+    WriteStamp(path, now.tv_sec, "", "-", "");
+    path << '-';
+    path.Decimal(getpid()) << ReportSuffix;
+    const int file = open(path.Terminated(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) return;
+    {
+        Writer out(reportBuffer, file);
+        out << "Aerovant crash report\nsignal: ";
+        out.Decimal(signal) << ' ' << SignalName(signal) << " (code ";
+        out.Decimal(info.si_code) << ")\naddress: ";
+        if (info.si_code > 0) {
+            out.Hex(reinterpret_cast<uintptr_t>(info.si_addr));
+        } else {
+            out << "none, sent by process ";
+            out.Decimal(info.si_pid);
+        }
+        out << "\ninstruction: ";
+        out.Hex(InstructionOf(context)) << "\ntime: ";
+        WriteStamp(out, now.tv_sec, "-", " ", ":");
+        out << " UTC\nprocess: ";
+        out.Decimal(getpid()) << "\nthread: ";
+        out.Decimal(gettid()) << ' ' << thread << "\nuser: " << userId.Get().View() << "\nprogram: " << program.View()
+                              << "\nbacktrace:\n";
+
+        const LoadedObjects& loaded = objects.Get();
+        const int count = backtrace(frames.data(), frames.size());
+        for (int index = 0; index < count; ++index) {
+            const auto address = reinterpret_cast<uintptr_t>(frames[index]);
+            out << "  #";
+            out.Decimal(index) << ' ';
+            out.Hex(address);
+            if (const LoadedObject* object = ObjectAt(loaded, address)) {
+                const std::string_view objectPath = object->path.View();
+                out << ' ' << objectPath.substr(objectPath.rfind('/') + 1) << '+';
+                out.Hex(address - object->base);
+            }
+            out << '\n';
+        }
+        out << "objects:\n";
+        for (const LoadedObject& object : std::span(loaded.list).first(loaded.count)) {
+            out << "  ";
+            out.Hex(object.base) << ' ' << object.path.View() << " build-id "
+                                 << (object.buildId.size > 0 ? object.buildId.View() : "none") << '\n';
+        }
+        out << "maps:\n";
+    }
+    CopyFile("/proc/self/maps", file);
+    close(file);
+}
+
+void RestorePrevious() {
+    for (size_t index = 0; index < Signals.size(); ++index) sigaction(Signals[index].first, &previous[index], nullptr);
+}
+
+/// Does what would have been done without us: the handler from before, or the default action, which comes as soon as
+/// this handler returns, since the signal is blocked until then.
+void PassOn(int signal, siginfo_t* info, void* context) {
+    const struct sigaction& before = PreviousFor(signal);
+    if (before.sa_handler == SIG_IGN) return;
+    if (before.sa_handler == SIG_DFL) {
+        tgkill(getpid(), gettid(), signal);
+    } else if ((before.sa_flags & SA_SIGINFO) != 0) {
+        before.sa_sigaction(signal, info, context);
+    } else {
+        before.sa_handler(signal);
+    }
+}
+
+void OnCrash(int signal, siginfo_t* info, void* context) {
+    const int savedError = errno;
+    pid_t none = 0;
+    if (reportingThread.compare_exchange_strong(none, gettid())) {
+        WriteReport(signal, *info, context);
+        RestorePrevious();
+        passedOn = true;
+    } else {
+        // Another thread crashed first: once it has its report, this one dies as it would have.
+        while (!passedOn) {
+            const timespec pause{0, 1'000'000};
+            nanosleep(&pause, nullptr);
+        }
+    }
+    PassOn(signal, info, context);
+    errno = savedError;
+}
+
+// Notes are padded to 4 bytes. A segment that also holds 8-byte aligned notes has sizes that keep to both.
+void ReadBuildId(const char* notes, size_t size, FixedText<64>& buildId) {
+    const auto aligned = [](size_t value) { return (value + 3) & ~size_t{3}; };
+    size_t offset = 0;
+    while (offset + sizeof(ElfW(Nhdr)) <= size) {
+        ElfW(Nhdr) note{};
+        std::memcpy(&note, notes + offset, sizeof note);
+        const size_t nameOffset = offset + sizeof note, valueOffset = nameOffset + aligned(note.n_namesz);
+        if (valueOffset + note.n_descsz > size) return;
+        if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(notes + nameOffset, "GNU", 4) == 0) {
+            Writer hex(buildId.bytes, -1);
+            for (const char byte : std::span(notes + valueOffset, std::min<size_t>(note.n_descsz, 32))) {
+                hex << "0123456789abcdef"[static_cast<uint8_t>(byte) >> 4] << "0123456789abcdef"[byte & 15];
+            }
+            buildId.size = std::min<size_t>(note.n_descsz, 32) * 2;
+            return;
+        }
+        offset = valueOffset + aligned(note.n_descsz);
+    }
+}
+
+int NoteObject(dl_phdr_info* info, size_t /*size*/, void* data) {
+    auto& loaded = *static_cast<LoadedObjects*>(data);
+    if (loaded.count == loaded.list.size()) return 1;
+    LoadedObject& object = loaded.list[loaded.count++];
+    object = {.base = info->dlpi_addr, .start = UINTPTR_MAX};
+    object.path.Set(*info->dlpi_name != '\0' ? std::string_view(info->dlpi_name) : program.View());
+    for (const ElfW(Phdr) & header : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
+        const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+        if (header.p_type == PT_LOAD) {
+            object.start = std::min(object.start, start);
+            object.end = std::max(object.end, start + header.p_memsz);
+        } else if (header.p_type == PT_NOTE && object.buildId.size == 0) {
+            ReadBuildId(reinterpret_cast<const char*>(start), header.p_memsz, object.buildId);
+        }
+    }
+    return 0;
+}
+
+void NoteLoadedObjects() {
+    LoadedObjects& next = objects.Next();
+    next.count = 0;
+    dl_iterate_phdr(NoteObject, &next);
+    objects.Publish();
+}
+
+void GiveThisThreadAnAlternateStack() {
+    thread_local bool given = false;
+    if (std::exchange(given, true)) return;
+    // One that is there already, such as a sanitiser's, will do.
+    if (stack_t current{}; sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* const memory = mmap(nullptr, page + AlternateStackSize, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (memory == MAP_FAILED) return;
+    mprotect(memory, page, PROT_NONE);  // so that a handler that runs out of it crashes rather than writing below it
+    const stack_t stack{.ss_sp = static_cast<char*>(memory) + page, .ss_flags = 0, .ss_size = AlternateStackSize};
+    if (sigaltstack(&stack, nullptr) != 0) munmap(memory, page + AlternateStackSize);
+}
+
+}  // namespace
+
+void Install(const fs::path& dataFolder) {
+    std::error_code error;
+    const fs::path folder = dataFolder / ReportsFolder;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+
+    const std::lock_guard lock(writing);
+    reportPrefix.Next().Set((folder / ReportPrefix).string());
+    reportPrefix.Publish();
+    if (!installed) {
+        std::array<void*, 1> warmUp{};
+        backtrace(warmUp.data(), warmUp.size());  // loads the unwinder, which the handler could not do
+        program.Set(fs::read_symlink("/proc/self/exe", error).string());
+        for (int& file : spareFiles) {
+            if (file < 0) file = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+        struct sigaction action {};
+        action.sa_sigaction = OnCrash;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (const auto& [signal, name] : Signals) sigaddset(&action.sa_mask, signal);
+        for (size_t index = 0; index < Signals.size(); ++index) {
+            sigaction(Signals[index].first, &action, &previous[index]);
+        }
+        installed = true;
+    }
+    NoteLoadedObjects();
+    GiveThisThreadAnAlternateStack();
+}
+
+void Uninstall() {
+    const std::lock_guard lock(writing);
+    if (!std::exchange(installed, false)) return;
+    for (size_t index = 0; index < Signals.size(); ++index) {
+        // A handler that came after ours and passes on to it stays.
+        struct sigaction current {};
+        if (sigaction(Signals[index].first, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) != 0 &&
+            current.sa_sigaction == OnCrash) {
+            sigaction(Signals[index].first, &previous[index], nullptr);
+        }
+    }
+}
+
+void SetUserId(std::string_view id) {
+    const std::lock_guard lock(writing);
+    userId.Next().Set(id);
+    userId.Publish();
+    if (installed) NoteLoadedObjects();  // such as the game-server library, which comes before a user
+}
+
+std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
+    std::vector<fs::path> unseen;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder / ReportsFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(ReportPrefix) && name.ends_with(ReportSuffix) && !name.ends_with(SeenSuffix) &&
+            entry.is_regular_file(error)) {
+            unseen.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(unseen);
+    for (fs::path& report : unseen) {
+        fs::path seen = report;
+        seen.replace_extension(SeenSuffix);
+        fs::rename(report, seen, error);
+        if (!error) report = std::move(seen);  // else it is named again at the next start
+    }
+    return unseen;
+}
+
+}  // namespace Platform::CrashHandler
