@@ -1,6 +1,7 @@
 #include "backend/storage/database.h"
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/free_port.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/world_test.h"
 
@@ -43,7 +44,13 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
         {{"--data-dir=" + (folder.Path() / "secrets.json").string()}, "secrets.json is damaged"},
         {{"--data-dir=" + foreign.string()}, "players.sqlite: no such column"},
     };
-    for (const auto& [arguments, advice] : cases) {
+    // A backend may run on the default ports, so each case but those of the ports takes ports of its own.
+    const std::string freePorts = fmt::format("--port={}", FreePort(3));
+    for (auto [arguments, advice] : cases) {
+        if (std::ranges::none_of(arguments,
+                                 [](std::string_view argument) { return argument.starts_with("--port="); })) {
+            arguments.push_back(freePorts);
+        }
         ChildProcess backend("aerovant-backend", arguments);
         EXPECT_EQ(backend.WaitForExit(), 1) << advice;
         EXPECT_THAT(backend.Output(), testing::HasSubstr(advice));
