@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include "backend/network.h"
 #include "backend/storage/database.h"
+#include "bench/stopwatch.h"
 #include "engine/core/time.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/wire/game_connection.h"
@@ -103,6 +105,70 @@ BENCHMARK(BackendWithAThousandPlayers)
     ->ArgName("in_flight")
     ->Arg(8)
     ->Arg(PlayerCount)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// A handshake's body of about `size` bytes whose one unknown member holds many small containers, each of which closes
+/// inside another, or one long text. The backend reads it with the program's JSON reader before any login.
+std::string HandshakeBody(const std::string& shape, size_t size) {
+    const char* const element = shape == "array_of_empty_objects"  ? "{{}}"
+                                : shape == "array_of_empty_arrays" ? "[]"
+                                : shape == "object_of_objects"     ? R"("{}":{{}})"
+                                                                   : nullptr;
+    if (!element) return fmt::format(R"({{"x":"{}"}})", std::string(size - 8, 'x'));
+    std::string body = shape == "object_of_objects" ? R"({"x":{)" : R"({"x":[)";
+    for (int i = 0; body.size() + 16 < size; ++i) body += fmt::format(fmt::runtime(element), i) + ",";
+    body.back() = shape == "object_of_objects" ? '}' : ']';
+    return body + "}";
+}
+
+/// Seconds from sending a handshake on a connection of its own until the welcome arrives.
+double HandshakeSeconds(int port, const std::string& body) {
+    FrameSocket socket = FrameSocket::Connect(port);
+    const std::string bytes = Pack({.kind = FrameKind::Handshake, .body = body});
+    return Bench::SecondsOf([&] {
+        socket.SendBytes(bytes);
+        const std::optional<Frame> welcome = socket.Receive();
+        if (!welcome || welcome->kind != FrameKind::Welcome) throw std::runtime_error("The handshake was refused");
+    });
+}
+
+/// The backend's cost for a handshake of the largest body a client may send, of a shape, against a flat one of the same
+/// size, and against the same shape at a quarter of the size. Medians of handshakes taken in turns.
+void HandshakeOfAShape(benchmark::State& state, const std::string& shape) {
+    constexpr size_t Largest = Platform::GameServer::MaxClientFrameSize - 16;
+    constexpr int Rounds = 15;
+    const LocalBackend backend;
+    const std::map<std::string, std::string> bodies = {{"shape", HandshakeBody(shape, Largest)},
+                                                       {"flat", HandshakeBody("flat", Largest)},
+                                                       {"quarter", HandshakeBody(shape, Largest / 4)},
+                                                       {"flat_quarter", HandshakeBody("flat", Largest / 4)}};
+    std::map<std::string, std::vector<double>> seconds;
+    for (auto _ : state) {
+        for (int round = 0; round < Rounds; ++round) {
+            for (const auto& [name, body] : bodies) seconds[name].push_back(HandshakeSeconds(backend.Port(), body));
+        }
+    }
+    std::map<std::string, double> median;
+    for (auto& [name, taken] : seconds) {
+        std::ranges::sort(taken);
+        median[name] = taken[taken.size() / 2];
+        state.counters[name + "_ms"] = 1e3 * median[name];
+    }
+    state.counters["bytes"] = static_cast<double>(bodies.at("shape").size());
+    state.counters["times_flat"] = median["shape"] / median["flat"];
+    state.counters["times_quarter"] = median["shape"] / median["quarter"];
+}
+BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyObjects, "array_of_empty_objects")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyArrays, "array_of_empty_arrays")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HandshakeOfAShape, ObjectOfObjects, "object_of_objects")
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -35,6 +35,26 @@ std::string LongText(size_t size) {
     return fmt::format(R"({{"text":"{}"}})", std::string(size - 11, 'x'));
 }
 
+/// As many copies of `element`, separated by commas, as fit in `size` bytes between `open` and `close`. `element`
+/// may hold `{}`, which is replaced by the element's number.
+std::string Repeated(size_t size, char open, const char* element, char close) {
+    std::string text(1, open);
+    for (int i = 0; text.size() + 16 < size; ++i) text += fmt::format(fmt::runtime(element), i) + ",";
+    text.back() = close;
+    return text;
+}
+
+/// Shapes of many small containers, each of which closes inside another.
+std::string ArrayOfEmptyObjects(size_t size) {
+    return Repeated(size, '[', "{{}}", ']');
+}
+std::string ArrayOfEmptyArrays(size_t size) {
+    return Repeated(size, '[', "[]", ']');
+}
+std::string ObjectOfObjects(size_t size) {
+    return Repeated(size, '{', R"("{}":{{}})", '}');
+}
+
 /// Parses as `Json::WithParsed` does, with the library's own insertion-ordered object, which searches its members one
 /// by one on every insertion.
 void ParseAsBefore(const std::string& text) {
@@ -75,6 +95,36 @@ void WideObjectAgainstLongText(benchmark::State& state) {
     }
 }
 BENCHMARK(WideObjectAgainstLongText)->Arg(64 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+
+/// Parsing text of a shape against a text of the same size with one long member.
+void ShapeAgainstLongText(benchmark::State& state, std::string (*shape)(size_t)) {
+    const auto size = static_cast<size_t>(state.range(0));
+    const std::string shaped = shape(size);
+    const std::string single = LongText(size);
+
+    double shapedSeconds = 0, singleSeconds = 0;
+    for (auto _ : state) {
+        shapedSeconds += SecondsOf([&] { Parse(shaped); });
+        singleSeconds += SecondsOf([&] { Parse(single); });
+    }
+    state.counters["bytes"] = static_cast<double>(shaped.size());
+    state.counters["containers"] = static_cast<double>(Json::Parse<Json::Value>(shaped).size());
+    state.counters["shape_ms"] = benchmark::Counter(shapedSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["long_text_ms"] = benchmark::Counter(singleSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["times_long_text"] = shapedSeconds / singleSeconds;
+}
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyObjects, ArrayOfEmptyObjects)
+    ->Arg(64 * 1024)
+    ->Arg(4 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyArrays, ArrayOfEmptyArrays)
+    ->Arg(64 * 1024)
+    ->Arg(4 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ObjectOfObjects, ObjectOfObjects)
+    ->Arg(64 * 1024)
+    ->Arg(4 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 /// Parsing 64 KiB of members whose names collide in the unkeyed hash, against a text of the same size with one long
 /// member.

@@ -9,22 +9,90 @@
 namespace Engine::Json {
 namespace {
 
-/// Copying and writing a value recurse, so text from outside must not nest without bound.
-constexpr int MaxDepth = 64;
+/// Copying and writing a value recurse, so text from outside must not nest without bound: a value may lie inside at
+/// most this many arrays and objects.
+constexpr size_t MaxDepth = 64;
 
 void Expect(bool holds, const char* kind, const Value& json) {
     if (!holds) throw Error(fmt::format("Expected {} in JSON, found {}", kind, json.type_name()));
 }
+
+/// Builds the value from the library's parser's events, in time linear in the text whatever its shape. (The library's
+/// own builder, given a callback to limit the depth, looks through all of a container's members each time one of them
+/// closes.) A repeated name keeps its first place and takes the last value.
+class Builder {
+public:
+    explicit Builder(Value& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Value::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Put(value); }
+    bool number_float(Value::number_float_t value, const Value::string_t&) { return Put(value); }
+    bool string(Value::string_t& value) { return Put(std::move(value)); }
+    bool binary(Value::binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(size_t) { return Open(Value::value_t::object); }
+    bool start_array(size_t) { return Open(Value::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Value::string_t& name) {
+        CheckDepth();
+        _member = &(*_open.back())[std::move(name)];
+        return true;
+    }
+
+    template <class Exception>
+    [[noreturn]] bool parse_error(size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    void CheckDepth() const {
+        if (_open.size() > MaxDepth) throw Error("JSON is nested too deeply");
+    }
+
+    /// Where the next value goes: the root, the member just named, or a new element.
+    Value& Place() {
+        if (_open.empty()) return _root;
+        if (_open.back()->is_object()) return *std::exchange(_member, nullptr);
+        return _open.back()->emplace_back();
+    }
+
+    bool Put(Value value) {
+        CheckDepth();
+        Place() = std::move(value);
+        return true;
+    }
+
+    bool Open(Value::value_t type) {
+        CheckDepth();
+        Value& opened = Place();
+        opened = Value(type);
+        _open.push_back(&opened);
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Value& _root;
+    /// The arrays and objects that are open, the innermost last. Each lies in the one before it, which gets no new
+    /// member or element until the later one has closed, so that the pointers hold.
+    std::vector<Value*> _open;
+    Value* _member = nullptr;
+};
 
 }  // namespace
 
 void WithParsed(std::string_view text, const std::function<void(const Value&)>& use) {
     Value json;
     try {
-        json = Value::parse(text, [](int depth, Value::parse_event_t, Value&) {
-            if (depth > MaxDepth) throw Error("JSON is nested too deeply");
-            return true;
-        });
+        Builder builder(json);
+        Value::sax_parse(text, &builder);
     } catch (const Value::parse_error& error) {
         // The library's own message quotes the text, which may hold a secret.
         throw Error(fmt::format("Malformed JSON at byte {}", error.byte));

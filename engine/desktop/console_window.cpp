@@ -53,7 +53,7 @@ bool DrawField(const char* name, Json::Value& value) {
 
 void DrawInspector(const DebugConsole::Inspected& inspected) {
     if (!ImGui::CollapsingHeader(("Inspector: " + inspected.name).c_str(), ImGuiTreeNodeFlags_DefaultOpen)) return;
-    Json::Value record = Json::Value::parse(inspected.read());
+    Json::Value record = Json::Parse<Json::Value>(inspected.read());
     ImGui::PushItemWidth(140);
     if (DrawMembers(record)) Log::Guarded([&] { inspected.write(record.dump()); });
     ImGui::PopItemWidth();

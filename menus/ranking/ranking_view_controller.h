@@ -13,8 +13,9 @@ public:
     void Present() override;
 
 private:
-    /// A list that comes after the popup has closed is dropped.
-    Task<> RequestRanking();
+    /// Shows the list, or closes when there is none. A list or a failure that comes after the popup has closed is
+    /// dropped.
+    void Show(const std::optional<std::vector<Metagame::Member>>& members);
     void HandleCloseView();
 };
 

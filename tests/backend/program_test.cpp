@@ -49,7 +49,13 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
          "Cannot read " + (unreadable / "backend/secrets.json").string() + ": Is a directory"},
         {{"--data-dir=" + foreign.string()}, "players.sqlite: no such column"},
     };
-    for (const auto& [arguments, advice] : cases) {
+    // A backend may run on the default ports, so each case but those of the ports takes ports of its own.
+    const std::string freePorts = fmt::format("--port={}", FreePort(3));
+    for (auto [arguments, advice] : cases) {
+        if (std::ranges::none_of(arguments,
+                                 [](std::string_view argument) { return argument.starts_with("--port="); })) {
+            arguments.push_back(freePorts);
+        }
         ChildProcess backend("aerovant-backend", arguments);
         EXPECT_EQ(backend.WaitForExit(), 1) << advice;
         EXPECT_THAT(backend.Output(), testing::HasSubstr(advice));

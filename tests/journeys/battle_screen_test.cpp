@@ -6,6 +6,7 @@
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_logger.h"
 #include "tests/support/child_process.h"
+#include "tests/support/free_port.h"
 #include "tests/support/game/match_journey.h"
 
 namespace Testing {
@@ -101,7 +102,7 @@ TEST_F(BattleScreen, ARoomThatCannotBeReachedLeadsBackToTheHangar) {
     OpenBattleScreen();
     Driver::Tap("StartButton");
     game.Session().Requestors()->Matchmaking().OnMatchFindSuccess(
-        {.Host = "127.0.0.1", .Port = 9, .PlayerIndex = 0, .Players = {{"Ace", "FR", 0}}});
+        {.Host = "127.0.0.1", .Port = FreePort(), .PlayerIndex = 0, .Players = {{"Ace", "FR", 0}}});
 
     WaitFor("GenericPopup");
     EXPECT_EQ(log.TakeErrors("timed out"), 1);

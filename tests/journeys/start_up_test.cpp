@@ -2,9 +2,11 @@
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
+#include "platform/client_settings.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "tests/support/allocations.h"
 #include "tests/support/child_process.h"
+#include "tests/support/free_port.h"
 #include "tests/support/game/journey.h"
 #include "tests/support/game/off_screen.h"
 #include "tests/support/unreadable_file.h"
@@ -316,9 +318,15 @@ TEST(GameProgram, EndsInOneLineWithoutAGameServerLibraryThatLoads) {
     const TempFolder folder;
     const std::filesystem::path notALibrary = folder.Path() / "text.so";
     Files::WriteAtomically(notALibrary, "not a library");
+    // Servers on ports chosen free, where nothing answers: a game and its backend may run on the default ones.
+    const auto port = static_cast<uint16_t>(FreePort(2));
+    const std::filesystem::path settings = folder.Path() / "settings.json";
+    Platform::ClientSettings{.gameServer = {.port = port}, .leaderboard = {.port = static_cast<uint16_t>(port + 1)}}
+        .Save(settings);
 
     for (const auto& library : {folder.Path() / "missing.so", notALibrary}) {
-        ChildProcess game("aerovant", {"--data-dir=" + (folder.Path() / "data").string()},
+        ChildProcess game("aerovant",
+                          {"--data-dir=" + (folder.Path() / "data").string(), "--settings=" + settings.string()},
                           {{"AEROVANT_GAME_SERVER_LIBRARY", library.string()},
                            {"SDL_VIDEODRIVER", "offscreen"},
                            {"SDL_AUDIODRIVER", "dummy"}});

@@ -121,6 +121,17 @@ TEST_F(TopBarPopups, TheLeaderboardListsTodaysBestAndClosesWhenItCannotBeRead) {
     ASSERT_TRUE(WaitUntil([] { return Find("RankingView/Member"); }));
     Close("RankingView");
 
+    // So is a failure that comes after it, such as a reply that a restart of the backend cuts off.
+    backend->Process().Signal(SIGSTOP);
+    Tap("HangarView/RankingButton");
+    Close("RankingView");
+    backend->Restart();
+    TapWhenReady("GenericPopup/MainButton");  // the game server has gone too
+    WaitUntilGone("LoadingView");
+    Open("RankingButton", "RankingView");
+    ASSERT_TRUE(WaitUntil([] { return Find("RankingView/Member"); }));
+    Close("RankingView");
+
     Platform::ClientSettings::Current().leaderboard.password = "wrong";
     TapWhenReady("HangarView/RankingButton");
     // The refusal can come before the popup has faded in.

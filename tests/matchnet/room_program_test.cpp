@@ -168,7 +168,7 @@ TEST_F(RoomProgram, RefusesAnEleventhPeerAndATakenPort) {
     for (Pilot& pilot : pilots) ASSERT_TRUE(pilot.Connect(port));
     EXPECT_FALSE(Pilot().Connect(port));
 
-    ChildProcess rival("aerovant-room", arguments);
+    ChildProcess rival("aerovant-room", arguments, {{"DROVANE_URL", fmt::format("http://127.0.0.1:{}", sidecarPort)}});
     EXPECT_EQ(rival.WaitForExit(), 1);
     EXPECT_THAT(rival.Output(), MatchesRegex("aerovant-room: [^\n]*--port[^\n]*\n"));
 }

@@ -10,10 +10,6 @@
 namespace Testing {
 namespace {
 
-// Below the range from which the system hands out ports by itself.
-constexpr int FirstPort = 12000;
-constexpr int LastPort = 32000;
-
 template <class Address>
 bool Bind(int socket, const Address& address) {
     return bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -38,12 +34,16 @@ bool Claim(int port) {
 
 }  // namespace
 
+bool IsFreePort(int port) {
+    return IsFree(port, SOCK_STREAM) && IsFree(port, SOCK_DGRAM);
+}
+
 int FreePort(int count) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int first = std::uniform_int_distribution(FirstPort, LastPort - count)(random);
+        const int first = std::uniform_int_distribution(FirstTestPort, FirstBackendPort - count)(random);
         int port = first;
-        while (port < first + count && Claim(port) && IsFree(port, SOCK_STREAM) && IsFree(port, SOCK_DGRAM)) ++port;
+        while (port < first + count && Claim(port) && IsFreePort(port)) ++port;
         if (port == first + count) return first;
     }
     throw std::runtime_error("Found no free port");

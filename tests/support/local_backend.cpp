@@ -9,14 +9,16 @@
 
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/free_port.h"
 
 namespace Testing {
 namespace {
 
-// Below the range from which the system hands out ports, so that no other socket takes one during a restart.
-constexpr int FirstPort = 20'000;
+// Below the range from which the system hands out ports, so that no other socket takes one during a restart, and apart
+// from those that `FreePort` gives out. A block holds the game server's port, the two after it and the rooms' after
+// those.
 constexpr int PortsPerBackend = 20;
-constexpr int BlockCount = 600;
+constexpr int BlockCount = (EndOfTestPorts - FirstBackendPort) / PortsPerBackend;
 
 /// Unlike `WaitUntil` it leaves the world alone, which may not exist yet or any more.
 bool Await(const std::function<bool()>& condition) {
@@ -30,16 +32,19 @@ bool Await(const std::function<bool()>& condition) {
 
 }  // namespace
 
-/// Claims a block of ports against all other tests on this machine, by holding an abstract socket named after it.
+/// Claims a block of free ports against all other tests on this machine, by holding an abstract socket named after
+/// it.
 class LocalBackend::PortLease {
 public:
-    PortLease() : _socket(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    PortLease() {
         static std::atomic<int> nextBlock = getpid();
         for (int attempt = 0; attempt < BlockCount; ++attempt) {
-            _port = FirstPort + nextBlock++ % BlockCount * PortsPerBackend;
+            _port = FirstBackendPort + nextBlock++ % BlockCount * PortsPerBackend;
+            _socket = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
             sockaddr_un name{.sun_family = AF_UNIX};
             fmt::format_to(name.sun_path + 1, "aerovant-test-ports-{}", _port);
-            if (bind(_socket, reinterpret_cast<sockaddr*>(&name), sizeof name) == 0) return;
+            if (bind(_socket, reinterpret_cast<sockaddr*>(&name), sizeof name) == 0 && IsFree()) return;
+            close(_socket);
         }
         throw std::runtime_error("No ports are left for a backend");
     }
@@ -49,7 +54,15 @@ public:
     int Port() const { return _port; }
 
 private:
-    int _socket;
+    /// A program that is not a test may have one of them.
+    bool IsFree() const {
+        for (int port = _port; port < _port + PortsPerBackend; ++port) {
+            if (!IsFreePort(port)) return false;
+        }
+        return true;
+    }
+
+    int _socket = -1;
     int _port = 0;
 };
 

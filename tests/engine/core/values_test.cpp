@@ -60,6 +60,51 @@ TEST(Json, RecordsRoundTripInOrderAndBadValuesAreRefused) {
     }
 }
 
+/// Why `text` does not parse, or the empty text when it does.
+std::string WhyNot(const std::string& text) {
+    try {
+        Json::WithParsed(text, [](const Json::Value&) {});
+        return "";
+    } catch (const Json::Error& error) {
+        return error.what();
+    }
+}
+
+/// `count` arrays, or objects under the name "a", each inside the one before, around `innermost`.
+std::string Nested(int count, bool areObjects, const std::string& innermost = "") {
+    std::string open, close;
+    for (int i = 0; i < count; ++i) {
+        open += !areObjects ? "[" : i + 1 < count ? R"({"a":)" : "{";
+        close += areObjects ? '}' : ']';
+    }
+    return open + innermost + close;
+}
+
+TEST(Json, SixtyFiveLevelsParseAndASixtySixthIsTooDeep) {
+    constexpr const char* TooDeep = "JSON is nested too deeply";
+    for (const bool areObjects : {false, true}) {
+        EXPECT_EQ(WhyNot(Nested(65, areObjects)), "") << areObjects;
+        EXPECT_EQ(WhyNot(Nested(66, areObjects)), TooDeep) << areObjects;
+        // A value inside is a level of its own, and so is a member's name.
+        EXPECT_EQ(WhyNot(Nested(64, areObjects, areObjects ? R"("b":1)" : "1")), "") << areObjects;
+        EXPECT_EQ(WhyNot(Nested(65, areObjects, areObjects ? R"("b":1)" : "1")), TooDeep) << areObjects;
+        EXPECT_EQ(WhyNot(Nested(65, areObjects, areObjects ? R"("b")" : "1")), TooDeep) << areObjects;
+        // Depth is counted along each path, not over the whole text.
+        EXPECT_EQ(WhyNot(fmt::format("[{0},{0},[{1},{1}]]", Nested(64, areObjects), Nested(63, areObjects))), "");
+    }
+    EXPECT_EQ(WhyNot("[" + Nested(33, false) + "," + Nested(65, true) + "]"), TooDeep);
+    EXPECT_EQ(WhyNot(Nested(40, true, R"("b":)" + Nested(25, false))), "");
+    EXPECT_EQ(WhyNot(Nested(40, true, R"("b":)" + Nested(26, false))), TooDeep);
+
+    // Each fault is told where the reader meets it.
+    EXPECT_EQ(WhyNot(std::string(66, '[') + "}"), TooDeep);
+    EXPECT_EQ(WhyNot(std::string(65, '[') + "}"), "Malformed JSON at byte 66");
+    EXPECT_EQ(WhyNot(R"({"a": [1, 2,]})"), "Malformed JSON at byte 13");
+    EXPECT_EQ(WhyNot(R"({"a": 1} x)"), "Malformed JSON at byte 10");
+    EXPECT_EQ(WhyNot(""), "Malformed JSON at byte 1");
+    EXPECT_EQ(WhyNot(R"([1, 1e999])"), "A number in JSON is out of range");
+}
+
 TEST(Json, AWideObjectKeepsItsOrderAndFindsEveryMember) {
     constexpr int Count = 20'000;
     std::string text = "{";
@@ -119,7 +164,9 @@ TEST(Json, ObjectsReadAndChangeAsTheLibrarysListOfPairsDid) {
         return fmt::format("{} {} {}", json.dump(), json == decltype(json)::parse(json.dump()), json == reversed);
     };
     for (const char* text : {R"({"b":1,"a":2,"b":3})", R"({"k":{"x":1,"x":[2],"y":0},"b":null,"k":{"q":1}})",
-                             R"({"c":{},"a":[{"d":1,"d":2}],"b":[]})", "{}"}) {
+                             R"({"c":{},"a":[{"d":1,"d":2}],"b":[]})", "{}",
+                             R"({"b":{"x":{}},"a":[{},[],{"c":[{}]},[[{}]]],"b":{"y":[[]],"z":{}},"a":"last"})",
+                             R"({"n":[1,-2,18446744073709551615,0.5,true,false,null,"\u00e9"],"e":{}})"}) {
         const auto now = Json::Parse<Json::Value>(text);
         EXPECT_EQ(Json::ToText(now), Before::parse(text).dump()) << text;
         EXPECT_EQ(edited(now), edited(Before::parse(text))) << text;
