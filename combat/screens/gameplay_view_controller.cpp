@@ -16,6 +16,16 @@ void Charge(Metagame::MetagamePlayerCache& player, const Metagame::Price& price)
     }
 }
 
+/// Not awaited: a leaderboard out of reach costs the match nothing, and is no error of the game's.
+Task<> SubmitScore(std::string id, std::string name, int32_t score) {
+    try {
+        const Task<> submitted = Metagame::RankingClient::SubmitScore(std::move(id), std::move(name), score);
+        co_await submitted;
+    } catch (const std::exception& error) {
+        Log::Warning("The score could not be sent to the leaderboard: {}", error.what());
+    }
+}
+
 }  // namespace
 
 GameplayViewController::GameplayViewController(const Template& viewTemplate, Framework::ISceneWireframe& wireframe,
@@ -123,7 +133,7 @@ void GameplayViewController::HandleMatchEnded(TeamType winner, int xpGain, int h
     Core::EnvPlayerPrefs::SetWonLastBattle(won);
     const auto& player = _cacheCollection->Player();
     const int64_t xp = player.XP();
-    Metagame::RankingClient::SubmitScore(player.PlayerId(), player.Name(), static_cast<int32_t>(xp + xpGain));
+    SubmitScore(player.PlayerId(), player.Name(), static_cast<int32_t>(xp + xpGain));
     const RankData& ranks = _configCollection.Ranks();
     const bool rankUp = ranks.GetByXp(xp) != ranks.GetByXp(xp + xpGain);
     _requestorCollection->Match().EndMatch(won, rankUp, xpGain, hardCurrencyGain, softCurrencyGain);
