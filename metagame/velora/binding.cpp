@@ -52,10 +52,13 @@ void Queue(const StaticVeloraBinding::Listener& found, Tell tell) {
 
 }  // namespace
 
-NativeLibrary NativeLibrary::Load() {
+std::string NativeLibrary::File() {
     const char* const chosen = std::getenv("AEROVANT_GAME_SERVER_LIBRARY");
-    const std::string file =
-        chosen && *chosen ? chosen : (Engine::Files::ProgramFolder() / (std::string(Name) + ".so")).string();
+    return chosen && *chosen ? chosen : (Engine::Files::ProgramFolder() / (std::string(Name) + ".so")).string();
+}
+
+NativeLibrary NativeLibrary::Load() {
+    const std::string file = File();
     void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) throw std::runtime_error(fmt::format("The game-server library cannot be loaded: {}", dlerror()));
 
@@ -271,6 +274,10 @@ void StaticVeloraBinding::OnRequestError(VeloraHandle client, uint32_t id, const
                             ? DecodeServerError(Copy(error->Buffer), ClientSerializer(client))
                             : VeloraError{Native().NativeRcToStr(error->Code), "Internal Velora error"};
     Queue(*found, [id, cause = std::move(cause)](IVeloraListener& listener) { listener.OnRequestError(id, cause); });
+}
+
+std::string VeloraBinding::LibraryFile() {
+    return NativeLibrary::File();
 }
 
 void VeloraBinding::SetLogLevel(VeloraLogLevel level) {

@@ -15,6 +15,7 @@ struct NativeLibrary {
     /// names another.
     static constexpr char Name[] = "libvelora-android";
 
+    static std::string File();
     /// Throws a `std::runtime_error` that says what is wrong.
     static NativeLibrary Load();
 
