@@ -32,6 +32,11 @@ std::string Copy(const VeloraBuffer& buffer) {
     return {static_cast<const char*>(buffer.Data), static_cast<size_t>(buffer.Len)};
 }
 
+/// A body that the library leaves out is an empty one.
+std::string Copy(const VeloraBuffer* body) {
+    return body ? Copy(*body) : "";
+}
+
 VeloraError DecodeServerError(const std::string& bytes, protos::SerializationFormat format) {
     protos::Error error;
     try {
@@ -256,14 +261,14 @@ void StaticVeloraBinding::OnEvent(VeloraHandle client, int32_t event, void*, con
 void StaticVeloraBinding::OnPush(VeloraHandle client, const char* route, const VeloraBuffer* body) {
     const std::optional<Listener> found = FindListener(client);
     if (!found) return Trace("OnEvent - no listener fond for client ev={}", client);
-    Queue(*found, [route = Copy(route), bytes = Copy(*body)](IVeloraListener& listener) {
+    Queue(*found, [route = Copy(route), bytes = Copy(body)](IVeloraListener& listener) {
         listener.OnUserDefinedPush(route, bytes);
     });
 }
 
 void StaticVeloraBinding::OnRequestSuccess(VeloraHandle client, uint32_t id, const VeloraBuffer* body) {
     if (const std::optional<Listener> found = FindListener(client)) {
-        Queue(*found, [id, bytes = Copy(*body)](IVeloraListener& listener) { listener.OnRequestResponse(id, bytes); });
+        Queue(*found, [id, bytes = Copy(body)](IVeloraListener& listener) { listener.OnRequestResponse(id, bytes); });
     }
 }
 
