@@ -76,15 +76,23 @@ void GameInitializer::OnAppPause(bool paused) {
     _wireframe.OnAppPause(paused);
     if (paused) {
         _notificationsManager.ScheduleRetentionNotifications();
-    } else if (_client->IsDisconnected() && IsInHangarScene()) {  // after a match the hangar itself restarts
+    } else if (_client && _client->IsDisconnected() && IsInHangarScene()) {  // after a match the hangar itself restarts
         _appDelegate.RestartGame();
     }
 }
 
 void GameInitializer::InitializeClient(const Action& firstConnectionCallback) {
     _wireframe.ShowProgressMessage("Connecting with servers...");
-    _veloraClient = std::make_shared<Velora::VeloraClient>(ConnectionTimeoutSeconds);
-    Velora::VeloraClient::SetLogLevel(Velora::VeloraLogLevel::Disable);
+    try {
+        _veloraClient = std::make_shared<Velora::VeloraClient>(ConnectionTimeoutSeconds);
+        Velora::VeloraClient::SetLogLevel(Velora::VeloraLogLevel::Disable);
+    } catch (const std::runtime_error& refusal) {
+        // A library that will not start now will not start on a retry either, and the game can do nothing without it.
+        _veloraClient.reset();
+        Application::Get().Fail(fmt::format("The game-server library {} cannot be used: {}",
+                                            Velora::VeloraBinding::LibraryFile(), refusal.what()));
+        return;
+    }
     _client =
         std::make_unique<MetagameClient>(EnvironmentChooser::VeloraServerURL(), EnvironmentChooser::VeloraServerPort(),
                                          _veloraClient, HandshakeDeviceInfo(), 0);

@@ -35,6 +35,7 @@ public:
 
     Framework::SceneWireframe& Wireframe() { return _wireframe; }
     Metagame::MetagameCacheCollection& Caches() { return _cacheCollection; }
+    /// Only once `Initialize` has made it: not when the game-server library refused to.
     Metagame::IMetagameClient& Client() { return *_client; }
     /// Null until the first connection.
     Metagame::MetagameRequestorCollection* Requestors() { return _requestorCollection.get(); }
@@ -78,6 +79,7 @@ private:
     Metagame::MetagameCacheCollection _cacheCollection;
     NotificationsManager _notificationsManager;
     Metagame::IapManager _iapManager;
+    // Both null when the game-server library refuses to make a client, until the game has ended.
     std::shared_ptr<Velora::VeloraClient> _veloraClient;
     std::unique_ptr<Metagame::IMetagameClient> _client;
     Metagame::MetagameRequestFactory _requestFactory;

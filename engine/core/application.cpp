@@ -20,6 +20,11 @@ const std::filesystem::path& Application::DataFolder() const {
     return World::Current().Options().dataFolder;
 }
 
+void Application::Fail(const std::string& reason) {
+    if (!_failure) _failure = reason;
+    Quit();
+}
+
 void Application::NotifyFocus(bool focused) {
     if (std::exchange(_isFocused, focused) != focused) Log::Guarded([&] { OnFocus(focused); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -20,6 +21,11 @@ public:
 
     /// Asks the host to end after this frame.
     void Quit() { _isQuitRequested = true; }
+    /// Asks the host to end after this frame, and its program to end as one that cannot start: with `reason` on one
+    /// line and a failure status. The first reason is the one given.
+    void Fail(const std::string& reason);
+    /// Why the game cannot go on, once it has failed.
+    const std::optional<std::string>& Failure() const { return _failure; }
     bool IsQuitRequested() const { return _isQuitRequested; }
     /// True from `OnQuit` on, while the world is being torn down.
     bool IsQuitting() const { return _isQuitting; }
@@ -47,6 +53,7 @@ private:
     bool _isPaused = false;
     bool _isQuitRequested = false;
     bool _isQuitting = false;
+    std::optional<std::string> _failure;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/desktop/host.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -39,6 +40,7 @@ void Host::Run() {
         // A little short of the frame, so that where the display sets the pace, this never makes it miss a beat.
         std::this_thread::sleep_until(now + FromSeconds(0.97 / application.targetFrameRate));
     }
+    if (application.Failure()) throw std::runtime_error(*application.Failure());
 }
 
 void Host::Draw() {

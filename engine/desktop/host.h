@@ -13,7 +13,8 @@ class Host : public Tracked {
 public:
     Host(World& world, const std::string& title, glm::ivec2 size);
 
-    /// Returns when the application is asked to quit.
+    /// Returns when the application is asked to quit, and throws a `std::runtime_error` with the reason when it has
+    /// failed.
     void Run();
 
 private:

@@ -3,9 +3,26 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace Engine::Desktop {
+namespace {
+
+/// Keeps every library loaded until the process ends, the graphics driver that the window has just loaded above all.
+/// Unloaded as the window closes, the driver would take with it the only references to what it allocated for good, and
+/// a leak checker would blame that on the program.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     const auto fail = [this](const char* advice) {
@@ -38,6 +55,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) fail("OpenGL ES 3.0 is not available: install your graphics driver or libgl1-mesa-dri");
+    KeepLibrariesLoaded();
     SDL_SetWindowMinimumSize(_window, 320, 180);
     SDL_GL_SetSwapInterval(1);
 }

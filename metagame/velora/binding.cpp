@@ -32,6 +32,11 @@ std::string Copy(const VeloraBuffer& buffer) {
     return {static_cast<const char*>(buffer.Data), static_cast<size_t>(buffer.Len)};
 }
 
+/// A body that the library leaves out is an empty one.
+std::string Copy(const VeloraBuffer* body) {
+    return body ? Copy(*body) : "";
+}
+
 VeloraError DecodeServerError(const std::string& bytes, protos::SerializationFormat format) {
     protos::Error error;
     try {
@@ -52,10 +57,13 @@ void Queue(const StaticVeloraBinding::Listener& found, Tell tell) {
 
 }  // namespace
 
-NativeLibrary NativeLibrary::Load() {
+std::string NativeLibrary::File() {
     const char* const chosen = std::getenv("AEROVANT_GAME_SERVER_LIBRARY");
-    const std::string file =
-        chosen && *chosen ? chosen : (Engine::Files::ProgramFolder() / (std::string(Name) + ".so")).string();
+    return chosen && *chosen ? chosen : (Engine::Files::ProgramFolder() / (std::string(Name) + ".so")).string();
+}
+
+NativeLibrary NativeLibrary::Load() {
+    const std::string file = File();
     void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) throw std::runtime_error(fmt::format("The game-server library cannot be loaded: {}", dlerror()));
 
@@ -253,14 +261,14 @@ void StaticVeloraBinding::OnEvent(VeloraHandle client, int32_t event, void*, con
 void StaticVeloraBinding::OnPush(VeloraHandle client, const char* route, const VeloraBuffer* body) {
     const std::optional<Listener> found = FindListener(client);
     if (!found) return Trace("OnEvent - no listener fond for client ev={}", client);
-    Queue(*found, [route = Copy(route), bytes = Copy(*body)](IVeloraListener& listener) {
+    Queue(*found, [route = Copy(route), bytes = Copy(body)](IVeloraListener& listener) {
         listener.OnUserDefinedPush(route, bytes);
     });
 }
 
 void StaticVeloraBinding::OnRequestSuccess(VeloraHandle client, uint32_t id, const VeloraBuffer* body) {
     if (const std::optional<Listener> found = FindListener(client)) {
-        Queue(*found, [id, bytes = Copy(*body)](IVeloraListener& listener) { listener.OnRequestResponse(id, bytes); });
+        Queue(*found, [id, bytes = Copy(body)](IVeloraListener& listener) { listener.OnRequestResponse(id, bytes); });
     }
 }
 
@@ -271,6 +279,10 @@ void StaticVeloraBinding::OnRequestError(VeloraHandle client, uint32_t id, const
                             ? DecodeServerError(Copy(error->Buffer), ClientSerializer(client))
                             : VeloraError{Native().NativeRcToStr(error->Code), "Internal Velora error"};
     Queue(*found, [id, cause = std::move(cause)](IVeloraListener& listener) { listener.OnRequestError(id, cause); });
+}
+
+std::string VeloraBinding::LibraryFile() {
+    return NativeLibrary::File();
 }
 
 void VeloraBinding::SetLogLevel(VeloraLogLevel level) {

@@ -33,6 +33,8 @@ public:
 /// Binds the game-server library, which the program loads at run time, through `StaticVeloraBinding`.
 class VeloraBinding final : public IVeloraBinding {
 public:
+    /// The file that the program loads, or would load.
+    static std::string LibraryFile();
     static void SetLogLevel(VeloraLogLevel level);
 
     void SetQueueDispatcher(std::shared_ptr<IVeloraQueueDispatcher> dispatcher) override;

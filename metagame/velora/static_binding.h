@@ -15,6 +15,7 @@ struct NativeLibrary {
     /// names another.
     static constexpr char Name[] = "libvelora-android";
 
+    static std::string File();
     /// Throws a `std::runtime_error` that says what is wrong.
     static NativeLibrary Load();
 
@@ -83,7 +84,7 @@ public:
     static inline std::map<Handle, Listener> Listeners;
     static inline std::map<Handle, int32_t> EventHandlersIds;
     static inline std::atomic<VeloraLogLevel> _currentLogLevel = VeloraLogLevel::Disable;
-    /// Set once the library has started, at the first client. Main thread only.
+    /// Set once the library has started, at the binding's first use. Main thread only.
     static inline bool IsNativeLibInitialized = false;
     static inline std::shared_ptr<IVeloraQueueDispatcher> QueueDispatcher =
         std::make_shared<NullVeloraQueueDispatcher>();

@@ -66,6 +66,7 @@ typedef void (*VeloraEventCallback)(VeloraHandle client, int32_t event, void* ex
                                     const char* text2);
 /* Called with the handler's extra data once the handler is removed or its client destroyed. */
 typedef void (*VeloraEventHandlerDestructor)(void* extra);
+/* In these two, `body` may be null for an empty body. */
 typedef void (*VeloraPushCallback)(VeloraHandle client, const char* route, const VeloraBuffer* body);
 typedef void (*VeloraRequestSuccessCallback)(VeloraHandle client, uint32_t id, const VeloraBuffer* body);
 typedef void (*VeloraRequestErrorCallback)(VeloraHandle client, uint32_t id, const VeloraBindingError* error);

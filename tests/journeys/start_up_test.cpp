@@ -2,6 +2,7 @@
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
+#include "metagame/velora/static_binding.h"
 #include "platform/client_settings.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "tests/support/allocations.h"
@@ -293,6 +294,29 @@ TEST_F(StartUp, ADamagedAccountFileCanBeGivenUpForANewAccountAndIsKept) {
     EXPECT_EQ(PlayerId(), newPlayer);
 }
 
+TEST_F(StartUp, ALibraryThatMakesNoClientEndsTheGameAndWhatComesMeanwhileIsHarmless) {
+    using Velora::StaticVeloraBinding;
+    const Velora::NativeLibrary library = StaticVeloraBinding::Native();
+    StaticVeloraBinding::Native().NativeCreate = [](bool, bool, bool, int32_t) { return VeloraHandle{0}; };
+    const TempFolder folder;
+    game.Launch(folder.Path() / "no-settings.json");
+    const std::optional<std::string>& failure = Application::Get().Failure();
+    const bool failed = StepUntil([&] { return failure.has_value(); });
+    StaticVeloraBinding::Native() = library;
+    ASSERT_TRUE(failed);
+    EXPECT_THAT(*failure, testing::EndsWith(" cannot be used: Fail to create a client"));
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
+
+    // The window may be hidden, shown and left before the host has ended.
+    for (const bool paused : {true, false, true, false}) {
+        Application::Get().NotifyFocus(!paused);
+        Application::Get().NotifyPause(paused);
+        Step();
+    }
+    EXPECT_EQ(Driver::TextOf("LoadingText"), "Connecting with servers...");
+    game.Quit();
+}
+
 TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
     const TempFolder folder;
     const std::string data = "--data-dir=" + folder.Path().string();
@@ -314,9 +338,9 @@ TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "it left files behind";
 }
 
-TEST(GameProgram, EndsInOneLineWithoutAGameServerLibraryThatLoads) {
+TEST(GameProgram, EndsInOneLineWithAGameServerLibraryThatWillNotLoadOrStart) {
     const TempFolder folder;
-    const std::filesystem::path notALibrary = folder.Path() / "text.so";
+    const std::filesystem::path missing = folder.Path() / "missing.so", notALibrary = folder.Path() / "text.so";
     Files::WriteAtomically(notALibrary, "not a library");
     // Servers on ports chosen free, where nothing answers: a game and its backend may run on the default ones.
     const auto port = static_cast<uint16_t>(FreePort(2));
@@ -324,14 +348,26 @@ TEST(GameProgram, EndsInOneLineWithoutAGameServerLibraryThatLoads) {
     Platform::ClientSettings{.gameServer = {.port = port}, .leaderboard = {.port = static_cast<uint16_t>(port + 1)}}
         .Save(settings);
 
-    for (const auto& library : {folder.Path() / "missing.so", notALibrary}) {
+    const auto refusing = [](const char* refused) {
+        return (Files::ProgramFolder() / fmt::format("libvelora-refusing-{}.so", refused)).string();
+    };
+
+    const std::pair<std::string, std::string> cases[] = {
+        {missing.string(), "The game-server library cannot be loaded: " + missing.string()},
+        {notALibrary.string(), "The game-server library cannot be loaded: " + notALibrary.string()},
+        {refusing("log-function"),
+         "The game-server library " + refusing("log-function") + " cannot be used: Cannot initialize log function"},
+        {refusing("client"),
+         "The game-server library " + refusing("client") + " cannot be used: Fail to create a client"},
+    };
+    for (const auto& [library, line] : cases) {
         ChildProcess game("aerovant",
                           {"--data-dir=" + (folder.Path() / "data").string(), "--settings=" + settings.string()},
-                          {{"AEROVANT_GAME_SERVER_LIBRARY", library.string()},
+                          {{"AEROVANT_GAME_SERVER_LIBRARY", library},
                            {"SDL_VIDEODRIVER", "offscreen"},
                            {"SDL_AUDIODRIVER", "dummy"}});
         EXPECT_EQ(game.WaitForExit(), 1) << library;
-        EXPECT_THAT(game.Output(), testing::HasSubstr("The game-server library cannot be loaded: " + library.string()));
+        EXPECT_THAT(game.Output(), testing::HasSubstr(line));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
     }
 }

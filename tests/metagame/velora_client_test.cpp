@@ -325,6 +325,95 @@ TEST_F(VeloraBindingTest, ALogFunctionThatTheLibraryRefusesFailsTheClientAndTheN
     EXPECT_TRUE(StaticVeloraBinding::IsNativeLibInitialized);
 }
 
+TEST_F(VeloraBindingTest, SaysWhatTheLibraryRefused) {
+    const auto said = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "nothing";
+    };
+    const auto connect = [&](VeloraClient& connecting) { connecting.Connect("127.0.0.1", listener.Port(), {}); };
+    VeloraClient::SetLogLevel(VeloraLogLevel::Debug);  // for the binding's own lines too
+
+    const struct {
+        const char* refused;
+        std::function<std::string()> call;
+        std::string answer, logged;
+    } cases[] = {
+        {"a client",
+         [&] {
+             Native().NativeCreate = [](bool, bool, bool, int32_t) { return VeloraHandle{0}; };
+             return said([] { const VeloraClient refused(5); });
+         },
+         "Fail to create a client", ""},
+        {"the handshake options",
+         [&] {
+             Native().NativeConnect = [](VeloraHandle, const char*, int32_t, const char*) {
+                 return int32_t{VELORA_ERR_INVALID_JSON};
+             };
+             return said([&] { connect(client); });
+         },
+         "Cannot connect: invalid handshake options json data", ""},
+        {"a second connection",
+         [&] {
+             connect(client);
+             return said([&] { connect(client); });
+         },
+         "Error when Connect was called", ""},
+        {"a disposed client",
+         [&] {
+             VeloraClient disposed(5);
+             disposed.Dispose();
+             return said([&] { connect(disposed); });
+         },
+         "invalid client", ""},
+        {"a request before the connection",
+         [&] {
+             VeloraClient unconnected(5);
+             unconnected.Request<Note>(
+                 "route", {}, nullptr, [&](const VeloraError& error) { heard.push_back(error.Msg); }, -1);
+             return heard.empty() ? "nothing" : heard.front();  // at once, on the calling thread
+         },
+         "Failed to send request", "request - failed to perform request VEL-INVALID-STATE"},
+    };
+    for (const auto& [refused, call, answer, logged] : cases) {
+        Native() = library;
+        heard.clear();
+        EXPECT_EQ(call(), answer) << refused;
+        EXPECT_TRUE(logged.empty() || log.Contains(logged)) << refused;
+        client.Disconnect();
+    }
+    VeloraClient::SetLogLevel(VeloraLogLevel::Disable);
+}
+
+TEST_F(VeloraBindingTest, ReadsABodyThatTheLibraryLeavesOutAsAnEmptyOne) {
+    static VeloraHandle pushedTo = 0;
+    static VeloraPushCallback push = nullptr;
+    Native().NativeAddPushHandler = [](VeloraHandle client, VeloraPushCallback onPush) {
+        pushedTo = client;
+        push = onPush;
+        return library.NativeAddPushHandler(client, onPush);
+    };
+    Native().NativeBinaryRequest = [](VeloraHandle client, const char*, const void*, int64_t, uint32_t id, int32_t,
+                                      VeloraRequestSuccessCallback onSuccess, VeloraRequestErrorCallback) {
+        onSuccess(client, id, nullptr);
+        return int32_t{VELORA_OK};
+    };
+
+    // In binary protobuf, which the library speaks before a server chooses, no bytes are a message of defaults.
+    VeloraClient answered(5);
+    answered.OnRoute<protos::EndMatchArgs>(
+        "news", [&](const protos::EndMatchArgs& news) { heard.push_back(news.DebugString()); });
+    answered.Request<protos::EndMatchArgs>(
+        "route", protos::EndMatchArgs(),
+        [&](const protos::EndMatchArgs& reply) { heard.push_back(reply.DebugString()); },
+        [&](const VeloraError& error) { heard.push_back(error.Msg); }, -1);
+    push(pushedTo, "news", nullptr);
+    EXPECT_THAT(Hear(2), ElementsAre("", ""));
+}
+
 TEST_F(VeloraBindingTest, ReleasesTheSerializersNameOnceForEachQuery) {
     static std::mutex mutex;
     static std::multiset<char*> lent, released;
