@@ -1,5 +1,6 @@
 #include "metagame/velora/binding.h"
 
+#include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
 
@@ -113,7 +114,8 @@ NativeLibrary& StaticVeloraBinding::Native() {
         try {
             return NativeLibrary::Load();
         } catch (const std::runtime_error& error) {
-            std::fprintf(stderr, "%s\n", error.what());
+            // As the program says why it cannot start: after its name.
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }
