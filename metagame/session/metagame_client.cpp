@@ -95,7 +95,22 @@ void MetagameClient::Attempt(Phase phase) {
     if (phase == Phase::Connect) {
         _logger->LogDebug("Will connect to host: {0}, port: {1}", {_host, std::to_string(_port)});
     }
-    _client->Connect(_host, _port, _handshakeOpts);
+    try {
+        _client->Connect(_host, _port, _handshakeOpts);
+    } catch (const std::runtime_error& refusal) {
+        Refused(phase, refusal.what());
+    }
+}
+
+// A connection that the library refuses at once is an attempt that failed, told in a later turn of the queue that the
+// library's own events take: its notice may end whoever asked for the connection, who is still on the stack. Once the
+// attempt is let go, as its events would be, it tells nothing.
+void MetagameClient::Refused(Phase phase, const std::string& refusal) {
+    _logger->LogWarning("The game-server library refused to connect: {0}", {refusal});
+    const Velora::NetworkError error{"Connect refused", refusal};
+    Velora::MainQueueDispatcher::Create(true)->Dispatch(
+        Engine::Bind(Engine::Lifetime(_listening),
+                     [this, phase, error] { NetworkStateChanged(phase, VeloraNetWorkState::FailToConnect, error); }));
 }
 
 // A notice may end the session and this object with it, so each is the last step of its path.

@@ -105,6 +105,7 @@ private:
 
     std::shared_ptr<Velora::IVeloraClient> Library() const override { return _client; }
     void Attempt(Phase phase);
+    void Refused(Phase phase, const std::string& refusal);
     void NetworkStateChanged(Phase phase, Velora::VeloraNetWorkState state, const MaybeNetworkError& error);
     void Opened(Phase phase);
     bool IsLibraryClosed() const;

@@ -1,18 +1,22 @@
-/* A game-server library that loads and then will not start: built once refusing the log function
- * (REFUSES_LOG_FUNCTION=1) and once refusing every client (REFUSES_LOG_FUNCTION=0). The other entries are there so
- * that the game finds them all, and do nothing. */
+/* A game-server library that loads and then refuses one call, which REFUSES names: LOG_FUNCTION, CLIENT (every
+ * client) or CONNECT (it makes clients, and refuses to connect any of them). The other entries are there so that the
+ * game finds them all, and do nothing. */
 #include <stddef.h>
 
 #include "platform/game_server/velora.h"
 
+#define LOG_FUNCTION 1
+#define CLIENT 2
+#define CONNECT 3
+
 int32_t velora_set_log_function(VeloraLogCallback log) {
     (void)log;
-    return REFUSES_LOG_FUNCTION ? VELORA_ERR_NOT_SUPPORTED : VELORA_OK;
+    return REFUSES == LOG_FUNCTION ? VELORA_ERR_NOT_SUPPORTED : VELORA_OK;
 }
 
 VeloraHandle velora_create(bool enable_tls, bool enable_polling, bool enable_reconnect, int32_t conn_timeout) {
     (void)enable_tls, (void)enable_polling, (void)enable_reconnect, (void)conn_timeout;
-    return 0;
+    return REFUSES == CONNECT ? 1 : 0;
 }
 
 void velora_init(int32_t log_level, const char* ca_file, const char* ca_path, VeloraAssertCallback on_assert,
@@ -82,7 +86,7 @@ int32_t velora_set_push_handler(VeloraHandle client, VeloraPushCallback on_push)
 
 int32_t velora_connect(VeloraHandle client, const char* host, int32_t port, const char* handshake_opts) {
     (void)client, (void)host, (void)port, (void)handshake_opts;
-    return VELORA_ERR_INVALID_ARGUMENT;
+    return VELORA_ERR_NOT_SUPPORTED;
 }
 
 int32_t velora_disconnect(VeloraHandle client) {

@@ -40,6 +40,12 @@ protected:
     }
 
     std::string PlayerId() const { return game.Caches().Player().PlayerId(); }
+
+    /// Puts back the entries of the game-server library that a test swaps, however the test ends.
+    struct KeptLibrary {
+        ~KeptLibrary() { Velora::StaticVeloraBinding::Native() = library; }
+        const Velora::NativeLibrary library = Velora::StaticVeloraBinding::Native();
+    };
 };
 
 TEST_F(StartUp, ANewDeviceGoesFromTheOverlayToTheHangarAndKeepsItsAccount) {
@@ -69,18 +75,39 @@ TEST_F(StartUp, AnIdleHangarAllocatesNothingAsItIsDrawn) {
     EXPECT_EQ(CountAllocations([&] { frames(60); }), 0);
 }
 
-TEST_F(StartUp, WithNoServerItOffersToTryAgainUntilThereIsOne) {
-    backend.emplace().Kill();
-    Launch();
-    ExpectPopup("FAILED TO CONNECT");
-    StepFor(0.5);
-    Driver::Screenshot("no-server");
-    Driver::Tap("GenericPopup/CloseButton");
-    WaitUntilGone("GenericPopup");
-    ExpectPopup("FAILED TO CONNECT");
+TEST_F(StartUp, WithNoServerOrALibraryThatRefusesToConnectItOffersToTryAgainUntilItCan) {
+    using Velora::StaticVeloraBinding;
+    const KeptLibrary kept;
+    const auto refuse = [](VeloraHandle, const char*, int32_t, const char*) {
+        return int32_t{VELORA_ERR_INVALID_STATE};
+    };
+    const struct {
+        const char* cause;
+        std::function<void(bool)> cut;
+        std::string logged;
+    } causes[] = {
+        {"no-server", [&](bool cut) { cut ? backend->Kill() : backend->Restart(); }, ""},
+        {"connection-refused",
+         [&](bool cut) { StaticVeloraBinding::Native().NativeConnect = cut ? refuse : kept.library.NativeConnect; },
+         "The game-server library refused to connect: Error when Connect was called"},
+    };
+    backend.emplace();
+    for (const auto& [cause, cut, logged] : causes) {
+        SCOPED_TRACE(cause);
+        cut(true);
+        Launch();
+        ExpectPopup("FAILED TO CONNECT");
+        StepFor(0.5);
+        Driver::Screenshot(cause);
+        Driver::Tap("GenericPopup/CloseButton");
+        WaitUntilGone("GenericPopup");
+        ExpectPopup("FAILED TO CONNECT");
+        EXPECT_EQ(Driver::TextOf("LoadingText"), "Connecting with servers...");
+        EXPECT_TRUE(logged.empty() || log.Contains(logged));
 
-    backend->Restart();
-    ExpectRecovery();
+        cut(false);
+        ExpectRecovery();
+    }
 }
 
 TEST_F(StartUp, MaintenanceEndsWithARetry) {
@@ -360,16 +387,26 @@ TEST(GameProgram, EndsInOneLineWithAGameServerLibraryThatWillNotLoadOrStart) {
         {refusing("client"),
          "The game-server library " + refusing("client") + " cannot be used: Fail to create a client"},
     };
+    const auto start = [&](const std::string& library) {
+        return std::make_unique<ChildProcess>(
+            "aerovant",
+            std::vector{"--data-dir=" + (folder.Path() / "data").string(), "--settings=" + settings.string()},
+            ChildProcess::Environment{{"AEROVANT_GAME_SERVER_LIBRARY", library},
+                                      {"SDL_VIDEODRIVER", "offscreen"},
+                                      {"SDL_AUDIODRIVER", "dummy"}});
+    };
     for (const auto& [library, line] : cases) {
-        ChildProcess game("aerovant",
-                          {"--data-dir=" + (folder.Path() / "data").string(), "--settings=" + settings.string()},
-                          {{"AEROVANT_GAME_SERVER_LIBRARY", library},
-                           {"SDL_VIDEODRIVER", "offscreen"},
-                           {"SDL_AUDIODRIVER", "dummy"}});
-        EXPECT_EQ(game.WaitForExit(), 1) << library;
-        EXPECT_THAT(game.Output(), testing::HasSubstr(line));
-        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+        const auto game = start(library);
+        EXPECT_EQ(game->WaitForExit(), 1) << library;
+        EXPECT_THAT(game->Output(), testing::HasSubstr(line));
+        EXPECT_EQ(std::ranges::count(game->Output(), '\n'), 1) << game->Output();
     }
+
+    // One that makes clients and refuses to connect them is a connection that fails: the game goes on, and says why.
+    const auto game = start(refusing("connect"));
+    EXPECT_TRUE(game->WaitForOutput("The game-server library refused to connect: Error when Connect was called"));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(), 0);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ ClientStack::ClientStack(RemoteConfigCollection& config, Aerovant::Core::TickSys
     const auto status = std::make_shared<MetagameClientStatusEventHandler>();
     status->OnConnectedEvent.Add(this, record("connected"));
     status->OnFailedToConnectEvent.Add(this, record("failed"));
+    status->OnFailedToConnectEvent.Add(this, [this](auto&, const MaybeNetworkError& error) {
+        failures.push_back(error ? error->Error + ": " + error->Description : "none");
+    });
     status->OnReconnectedEvent.Add(this, record("reconnected"));
     status->OnDisconnectedEvent.Add(this, record("disconnected"));
     status->OnKickedEvent.Add(this, record("kicked"));

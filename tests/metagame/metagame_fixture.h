@@ -16,7 +16,8 @@ struct ClientStack : Tracked {
                 std::shared_ptr<Velora::IVeloraBinding> binding = nullptr, int retries = 0);
     ~ClientStack();
 
-    std::vector<std::string> notices;  ///< "connected", "failed", "reconnected", "disconnected" and "kicked"
+    std::vector<std::string> notices;   ///< "connected", "failed", "reconnected", "disconnected" and "kicked"
+    std::vector<std::string> failures;  ///< the error of each failed-to-connect notice, as "Error: Description"
     MetagameCacheCollection caches;
     MetagameClient client;
     MetagameRequestFactory factory;

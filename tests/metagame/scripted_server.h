@@ -37,6 +37,8 @@ public:
     }
 
     ClientState state = ClientState::Inited;
+    /// As the library's `Connect` does when it refuses at once.
+    bool refusesConnections = false;
     std::vector<std::string> handshakes;
     std::vector<Sent> sent;
 
@@ -48,6 +50,7 @@ private:
     }
     void Connect(Velora::Handle, const std::string&, int, const std::string& handshakeOpts) override {
         handshakes.push_back(handshakeOpts);
+        if (refusesConnections) throw std::runtime_error("Error when Connect was called");
         state = ClientState::Connecting;
     }
     void Request(Velora::Handle, const std::string& route, std::string msg, uint32_t id, int) override {

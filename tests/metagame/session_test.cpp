@@ -32,6 +32,36 @@ TEST_F(Session, ReportsFailureOnlyAfterTheLastRetry) {
     EXPECT_THAT(patient.notices, ElementsAre("failed"));
 }
 
+// The notice may end the caller, so it comes in a later turn of the main queue, as the library's own events do.
+TEST_F(Session, AConnectionThatTheLibraryRefusesAtOnceIsAFailedAttempt) {
+    const auto refusing = std::make_shared<ScriptedServer>();
+    refusing->refusesConnections = true;
+    ClientStack patient(config, ticks, 3250, refusing, 2);
+    for (const auto& attempt : {&IMetagameClient::Connect, &IMetagameClient::Reconnect}) {
+        refusing->handshakes.clear();
+        patient.notices.clear();
+        (patient.client.*attempt)();
+        EXPECT_THAT(patient.notices, testing::IsEmpty());
+        EXPECT_TRUE(WaitUntil([&] { return !patient.notices.empty(); }));
+        Step(3);
+        EXPECT_EQ(refusing->handshakes.size(), 3u);
+        EXPECT_THAT(patient.notices, ElementsAre("failed"));
+    }
+    EXPECT_THAT(patient.failures, ElementsAre("Connect refused: Error when Connect was called",
+                                              "Connect refused: Error when Connect was called"));
+
+    // Like the library's own events, a refusal still in the queue says nothing once the attempt has been let go.
+    patient.client.Connect();
+    patient.client.Disconnect();
+    Step(3);
+    EXPECT_THAT(patient.notices, ElementsAre("failed"));
+
+    refusing->refusesConnections = false;
+    patient.client.Reconnect();
+    refusing->Accept();
+    EXPECT_THAT(patient.notices, ElementsAre("failed", "reconnected"));
+}
+
 TEST_F(Session, EachEndOfAConnectionGivesAtMostOneNotice) {
     const auto reconnect = [&] {
         game.client.Reconnect();
