@@ -108,7 +108,7 @@ void ShapeAgainstLongText(benchmark::State& state, std::string (*shape)(size_t))
         singleSeconds += SecondsOf([&] { Parse(single); });
     }
     state.counters["bytes"] = static_cast<double>(shaped.size());
-    state.counters["containers"] = static_cast<double>(Json::Parse<Json::Value>(shaped).size());
+    state.counters["outer_size"] = static_cast<double>(Json::Parse<Json::Value>(shaped).size());
     state.counters["shape_ms"] = benchmark::Counter(shapedSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["long_text_ms"] = benchmark::Counter(singleSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["times_long_text"] = shapedSeconds / singleSeconds;
@@ -126,22 +126,9 @@ BENCHMARK_CAPTURE(ShapeAgainstLongText, ObjectOfObjects, ObjectOfObjects)
     ->Arg(4 * 1024 * 1024)
     ->Unit(benchmark::kMillisecond);
 
-/// Parsing 64 KiB of members whose names collide in the unkeyed hash, against a text of the same size with one long
-/// member.
-void NamesThatCollideAgainstLongText(benchmark::State& state) {
-    constexpr size_t size = 64 * 1024;
-    const std::string colliding = ObjectOfNamesThatCollide(size);
-    const std::string single = LongText(size);
-
-    double collidingSeconds = 0, singleSeconds = 0;
-    for (auto _ : state) {
-        collidingSeconds += SecondsOf([&] { Parse(colliding); });
-        singleSeconds += SecondsOf([&] { Parse(single); });
-    }
-    state.counters["members"] = static_cast<double>(Json::Parse<Json::Value>(colliding).size());
-    state.counters["colliding_ms"] = benchmark::Counter(collidingSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["times_long_text"] = collidingSeconds / singleSeconds;
-}
-BENCHMARK(NamesThatCollideAgainstLongText)->Unit(benchmark::kMillisecond);
+/// Members whose names collide in the unkeyed hash.
+BENCHMARK_CAPTURE(ShapeAgainstLongText, NamesThatCollide, ObjectOfNamesThatCollide)
+    ->Arg(64 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
