@@ -21,6 +21,15 @@ constexpr bool AddressSanitizer = true;
 constexpr bool AddressSanitizer = false;
 #endif
 
+// A sanitiser's handler of SIGSEGV has its turn after the report, and ends the process with its own status.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SegvStatus = 1;
+#elif defined(__SANITIZE_THREAD__)
+constexpr int SegvStatus = 66;
+#else
+constexpr int SegvStatus = 128 + SIGSEGV;
+#endif
+
 class CrashReports : public testing::Test {
 protected:
     /// The reports that no start has seen yet, and those that one has.
@@ -72,12 +81,12 @@ TEST_F(CrashReports, ACrashLeavesAReportThatTheNextStartNames) {
         std::string signal;
         std::string thread;
         std::string address;
-        int status;  ///< AddressSanitizer's handler of SIGSEGV has its turn after the report, and ends with 1
+        int status;
     };
     const Crash crashes[] = {
-        {"segv", "11 SIGSEGV", "worker", "0x10\n", AddressSanitizer ? 1 : 128 + SIGSEGV},
+        {"segv", "11 SIGSEGV", "worker", "0x10\n", SegvStatus},
         {"abort", "6 SIGABRT", "aerovant", "none, sent by process ", 128 + SIGABRT},
-        {"stack", "11 SIGSEGV", "aerovant", "0x", AddressSanitizer ? 1 : 128 + SIGSEGV},
+        {"stack", "11 SIGSEGV", "aerovant", "0x", SegvStatus},
     };
     const std::string program = (Engine::Files::ProgramFolder() / "aerovant").string();
     std::optional<fs::path> earlier;

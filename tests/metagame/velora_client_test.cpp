@@ -379,7 +379,9 @@ TEST_F(VeloraBindingTest, SaysWhatTheLibraryRefused) {
          "Failed to send request", "request - failed to perform request VEL-INVALID-STATE"},
     };
     for (const auto& [refused, call, answer, logged] : cases) {
-        Native() = library;
+        // Only the entries that a case replaces: the library's thread reads others as the last case's client goes.
+        Native().NativeCreate = library.NativeCreate;
+        Native().NativeConnect = library.NativeConnect;
         heard.clear();
         EXPECT_EQ(call(), answer) << refused;
         EXPECT_TRUE(logged.empty() || log.Contains(logged)) << refused;
