@@ -1,9 +1,14 @@
 #include "backend/backend.h"
 
+#include <malloc.h>
+
 #include "engine/core/files.h"
 #include "platform/command_line.h"
 
 int main(int argc, char** argv) {
+    // A request's JSON may be many small blocks. By default the heap hands such memory back to the system as soon as a
+    // request is done, and the next large request faults it in afresh, which costs more than reading it.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
     Backend::Options options{.dataFolder = Engine::Files::DefaultDataFolder()};
     constexpr int HourMs = 3'600'000;
 
