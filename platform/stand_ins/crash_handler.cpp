@@ -34,6 +34,8 @@ constexpr std::array<std::pair<int, std::string_view>, 5> Signals{{
 constexpr std::string_view ReportsFolder = "crashes", ReportPrefix = "crash-", ReportSuffix = ".txt",
                            SeenSuffix = ".seen.txt";
 constexpr size_t MaxObjects = 256, MaxFrames = 128, AlternateStackSize = 256 << 10;
+/// So that a game that crashes at every start does not fill the disk.
+constexpr size_t MaxKeptReports = 20;
 
 /// A value that the signal handler reads while another thread may replace it. Writers, one at a time under `writing`,
 /// fill the copy that is not current and then publish it.
@@ -385,6 +387,19 @@ void GiveThisThreadAnAlternateStack() {
     if (sigaltstack(&stack, nullptr) != 0) munmap(memory, page + AlternateStackSize);
 }
 
+/// Names begin with the time, so that their order is that of the crashes.
+void RemoveTheOldestSeen(const fs::path& folder) {
+    std::vector<fs::path> seen;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(ReportPrefix) && name.ends_with(SeenSuffix)) seen.push_back(entry.path());
+    }
+    if (seen.size() <= MaxKeptReports) return;
+    std::ranges::sort(seen);
+    for (const fs::path& old : std::span(seen).first(seen.size() - MaxKeptReports)) fs::remove(old, error);
+}
+
 }  // namespace
 
 void Install(const fs::path& dataFolder) {
@@ -453,6 +468,7 @@ std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
         fs::rename(report, seen, error);
         if (!error) report = std::move(seen);  // else it is named again at the next start
     }
+    RemoveTheOldestSeen(dataFolder / ReportsFolder);
     return unseen;
 }
 

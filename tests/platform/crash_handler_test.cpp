@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -42,6 +43,17 @@ TEST(CrashHandler, ReportsAndThenPassesTheSignalToTheHandlerFromBefore) {
                 AllOf(HasSubstr("\nsignal: 7 SIGBUS (code -6)\naddress: none, sent by process "),
                       testing::ContainsRegex("\nthread: [0-9]+ crashing\nuser: player-1\n")));
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "seen twice";
+
+    // Older reports beyond the newest 20 go.
+    for (int second = 10; second < 35; ++second) {
+        Engine::Files::WriteAtomically(
+            folder.Path() / "crashes" / fmt::format("crash-20260101-0000{}-1.seen.txt", second), "old");
+    }
+    CrashHandler::TakeUnseenReports(folder.Path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "crashes"), {}), 20);
+    EXPECT_TRUE(std::filesystem::exists(reports[0]));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000034-1.seen.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000015-1.seen.txt"));
 
     EXPECT_EXIT(CrashWithAHandlerBefore(folder.Path(), true), testing::ExitedWithCode(3), "the handler from before");
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "reported once uninstalled";
