@@ -160,17 +160,12 @@ void HandshakeOfAShape(benchmark::State& state, const std::string& shape) {
     state.counters["times_flat"] = median["shape"] / median["flat"];
     state.counters["times_quarter"] = median["shape"] / median["quarter"];
 }
-BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyObjects, "array_of_empty_objects")
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyArrays, "array_of_empty_arrays")
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HandshakeOfAShape, ObjectOfObjects, "object_of_objects")
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+/// Each takes its own medians, so one run of it is enough.
+void OnceInRealTime(benchmark::internal::Benchmark* shape) {
+    shape->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyObjects, "array_of_empty_objects")->Apply(OnceInRealTime);
+BENCHMARK_CAPTURE(HandshakeOfAShape, ArrayOfEmptyArrays, "array_of_empty_arrays")->Apply(OnceInRealTime);
+BENCHMARK_CAPTURE(HandshakeOfAShape, ObjectOfObjects, "object_of_objects")->Apply(OnceInRealTime);
 
 }  // namespace

@@ -94,7 +94,11 @@ void WideObjectAgainstLongText(benchmark::State& state) {
         state.counters["times_faster_than_before"] = beforeSeconds / wideSeconds;
     }
 }
-BENCHMARK(WideObjectAgainstLongText)->Arg(64 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+/// The sizes that the shapes are measured at: the largest body a client may send, and a large reply.
+void AtBothSizes(benchmark::internal::Benchmark* shape) {
+    shape->Arg(64 * 1024)->Arg(4 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(WideObjectAgainstLongText)->Apply(AtBothSizes);
 
 /// Parsing text of a shape against a text of the same size with one long member.
 void ShapeAgainstLongText(benchmark::State& state, std::string (*shape)(size_t)) {
@@ -113,18 +117,9 @@ void ShapeAgainstLongText(benchmark::State& state, std::string (*shape)(size_t))
     state.counters["long_text_ms"] = benchmark::Counter(singleSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["times_long_text"] = shapedSeconds / singleSeconds;
 }
-BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyObjects, ArrayOfEmptyObjects)
-    ->Arg(64 * 1024)
-    ->Arg(4 * 1024 * 1024)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyArrays, ArrayOfEmptyArrays)
-    ->Arg(64 * 1024)
-    ->Arg(4 * 1024 * 1024)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShapeAgainstLongText, ObjectOfObjects, ObjectOfObjects)
-    ->Arg(64 * 1024)
-    ->Arg(4 * 1024 * 1024)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyObjects, ArrayOfEmptyObjects)->Apply(AtBothSizes);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ArrayOfEmptyArrays, ArrayOfEmptyArrays)->Apply(AtBothSizes);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, ObjectOfObjects, ObjectOfObjects)->Apply(AtBothSizes);
 
 /// Members whose names collide in the unkeyed hash.
 BENCHMARK_CAPTURE(ShapeAgainstLongText, NamesThatCollide, ObjectOfNamesThatCollide)
