@@ -37,7 +37,10 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--data-dir=" + running.DataFolder().string()}, "already running"},
-        {{ownFolder, fmt::format("--port={}", running.Port())}, "another --port"},
+        // A backend of ours that has the port is named, with the way to play on it.
+        {{ownFolder, fmt::format("--port={}", running.Port())},
+         "start the game with --settings " + (canonical(running.DataFolder()) / "client-settings.json").string() +
+             "; or choose another --port"},
         {{ownFolder, fmt::format("--port={}", running.Port() - 1)}, "another --port"},
         {{ownFolder, "--listen=nowhere"}, "--listen takes"},
         {{ownFolder, "--serializer=xml"}, "--serializer takes"},
