@@ -83,15 +83,20 @@ void GameInitializer::OnAppPause(bool paused) {
 
 void GameInitializer::InitializeClient(const Action& firstConnectionCallback) {
     _wireframe.ShowProgressMessage("Connecting with servers...");
+    // A library that will not load or start now will not on a retry either, and the game can do nothing without it.
+    // Ending through the application lets the frame, the journals and the window finish as on any quit.
+    const auto fail = [this](const std::string& reason) {
+        _veloraClient.reset();
+        Application::Get().Fail(reason);
+    };
     try {
         _veloraClient = std::make_shared<Velora::VeloraClient>(ConnectionTimeoutSeconds);
         Velora::VeloraClient::SetLogLevel(Velora::VeloraLogLevel::Disable);
+    } catch (const Velora::LibraryNotLoaded& unloaded) {  // which names the file
+        return fail(unloaded.what());
     } catch (const std::runtime_error& refusal) {
-        // A library that will not start now will not start on a retry either, and the game can do nothing without it.
-        _veloraClient.reset();
-        Application::Get().Fail(fmt::format("The game-server library {} cannot be used: {}",
-                                            Velora::VeloraBinding::LibraryFile(), refusal.what()));
-        return;
+        return fail(fmt::format("The game-server library {} cannot be used: {}", Velora::VeloraBinding::LibraryFile(),
+                                refusal.what()));
     }
     _client =
         std::make_unique<MetagameClient>(EnvironmentChooser::VeloraServerURL(), EnvironmentChooser::VeloraServerPort(),

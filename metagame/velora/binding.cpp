@@ -1,7 +1,5 @@
 #include "metagame/velora/binding.h"
 
-#include <cerrno>  // program_invocation_short_name
-#include <cstdio>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -66,12 +64,15 @@ std::string NativeLibrary::File() {
 NativeLibrary NativeLibrary::Load() {
     const std::string file = File();
     void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error(fmt::format("The game-server library cannot be loaded: {}", dlerror()));
+    if (!library) throw LibraryNotLoaded(fmt::format("The game-server library cannot be loaded: {}", dlerror()));
 
     NativeLibrary native;
     const auto find = [&]<class Entry>(Entry& entry, const char* name) {
         void* const found = dlsym(library, name);
-        if (!found) throw std::runtime_error(fmt::format("The game-server library {} has no entry {}", file, name));
+        if (!found) {
+            dlclose(library);
+            throw LibraryNotLoaded(fmt::format("The game-server library {} has no entry {}", file, name));
+        }
         entry = reinterpret_cast<Entry>(found);
     };
 #define FIND(field, entry)                                                   \
@@ -109,17 +110,8 @@ NativeLibrary NativeLibrary::Load() {
 }
 
 NativeLibrary& StaticVeloraBinding::Native() {
-    // Nothing works without it, and an exception would only be logged by whichever frame hook came first.
-    static NativeLibrary native = [] {
-        try {
-            return NativeLibrary::Load();
-        } catch (const std::runtime_error& error) {
-            // As the program says why it cannot start: after its name.
-            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
-            std::fflush(stderr);
-            std::_Exit(EXIT_FAILURE);
-        }
-    }();
+    // A load that throws leaves nothing behind, so the next call loads afresh.
+    static NativeLibrary native = NativeLibrary::Load();
     return native;
 }
 

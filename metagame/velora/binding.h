@@ -1,12 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "metagame/protos/encoding.h"
 #include "metagame/velora/queue_dispatcher.h"
 #include "metagame/velora/types.h"
 
 namespace Velora {
+
+/// The game-server library's file is missing, is not a library or lacks an entry. The binding's first use throws it,
+/// and so does every use after it, until the library can be loaded.
+class LibraryNotLoaded final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Names a client of the game-server library. Zero names none.
 using Handle = uint64_t;

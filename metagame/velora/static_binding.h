@@ -16,7 +16,7 @@ struct NativeLibrary {
     static constexpr char Name[] = "libvelora-android";
 
     static std::string File();
-    /// Throws a `std::runtime_error` that says what is wrong.
+    /// Throws a `LibraryNotLoaded` that says what is wrong.
     static NativeLibrary Load();
 
     decltype(&velora_set_log_function) NativeInitLogFunction;
@@ -66,7 +66,8 @@ public:
         std::shared_ptr<IVeloraQueueDispatcher> dispatcher;
     };
 
-    /// The library, loaded at the first call. A library that cannot be loaded ends the program with one line.
+    /// The library, loaded at the first call. One that cannot be loaded throws `LibraryNotLoaded`, at every call until
+    /// it can be.
     static NativeLibrary& Native();
 
     static Handle CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, int connTimeout,

@@ -4,7 +4,9 @@
 #include "engine/core/scenes.h"
 #include "metagame/velora/static_binding.h"
 #include "platform/client_settings.h"
+#include "platform/stand_ins/journal.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "platform/text.h"
 #include "tests/support/allocations.h"
 #include "tests/support/child_process.h"
 #include "tests/support/free_port.h"
@@ -387,23 +389,31 @@ TEST(GameProgram, EndsInOneLineWithAGameServerLibraryThatWillNotLoadOrStart) {
         {refusing("client"),
          "The game-server library " + refusing("client") + " cannot be used: Fail to create a client"},
     };
-    const auto start = [&](const std::string& library) {
+    const auto start = [&](const std::string& library, const std::filesystem::path& data) {
         return std::make_unique<ChildProcess>(
-            "aerovant",
-            std::vector{"--data-dir=" + (folder.Path() / "data").string(), "--settings=" + settings.string()},
+            "aerovant", std::vector{"--data-dir=" + data.string(), "--settings=" + settings.string()},
             ChildProcess::Environment{{"AEROVANT_GAME_SERVER_LIBRARY", library},
                                       {"SDL_VIDEODRIVER", "offscreen"},
                                       {"SDL_AUDIODRIVER", "dummy"}});
     };
-    for (const auto& [library, line] : cases) {
-        const auto game = start(library);
+    for (size_t index = 0; const auto& [library, line] : cases) {
+        const std::filesystem::path data = folder.Path() / fmt::format("data-{}", index++);
+        const auto game = start(library, data);
         EXPECT_EQ(game->WaitForExit(), 1) << library;
         EXPECT_THAT(game->Output(), testing::HasSubstr(line));
         EXPECT_EQ(std::ranges::count(game->Output(), '\n'), 1) << game->Output();
+
+        // It ended as any quit does: the notifications were cleared as the game started, and again as it ended.
+        std::vector<std::string> notifications;
+        const std::string journal = Files::Read(data / "journals/notifications.jsonl").value_or("");
+        for (const std::string& entry : Platform::Text::Split(Platform::Text::Trim(journal), '\n')) {
+            if (!entry.empty()) notifications.push_back(Json::Parse<Platform::Journal::Entry>(entry).event);
+        }
+        EXPECT_THAT(notifications, testing::ElementsAre("clear", "clear")) << library;
     }
 
     // One that makes clients and refuses to connect them is a connection that fails: the game goes on, and says why.
-    const auto game = start(refusing("connect"));
+    const auto game = start(refusing("connect"), folder.Path() / "data");
     EXPECT_TRUE(game->WaitForOutput("The game-server library refused to connect: Error when Connect was called"));
     game->Signal(SIGTERM);
     EXPECT_EQ(game->WaitForExit(), 0);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/files.h"
 #include "metagame/protos/account/authenticate_response.pb.h"
 #include "metagame/protos/error.pb.h"
 #include "metagame/protos/player/authenticate.pb.h"
@@ -323,6 +324,35 @@ TEST_F(VeloraBindingTest, ALogFunctionThatTheLibraryRefusesFailsTheClientAndTheN
     Native().NativeInitLogFunction = library.NativeInitLogFunction;
     const VeloraClient accepted(5);
     EXPECT_TRUE(StaticVeloraBinding::IsNativeLibInitialized);
+}
+
+// In the child process of a death test, which has not loaded the library: every use throws until the library is
+// there, and then it works. Exits with 0 when it went so, after saying what it saw.
+void UseTheBindingBeforeItsLibraryIsThere(const std::string& missing) {
+    const auto use = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const LibraryNotLoaded& unloaded) {
+            return unloaded.what();
+        }
+        return "used";
+    };
+    const auto makeClient = [] {
+        const VeloraClient client(false, std::nullopt, 5, std::make_shared<NullVeloraQueueDispatcher>(), nullptr);
+    };
+    setenv("AEROVANT_GAME_SERVER_LIBRARY", missing.c_str(), 1);
+    const std::string first = use(makeClient);
+    const std::string second = use([] { VeloraClient::SetLogLevel(VeloraLogLevel::Disable); });
+    unsetenv("AEROVANT_GAME_SERVER_LIBRARY");  // the one beside the programs
+    const std::string third = use(makeClient);
+    fmt::print(stderr, "{}\n{}\n{}\n", first, second, third);
+    std::exit(first == second && third == "used" ? 0 : 1);
+}
+
+TEST(VeloraLibrary, OneThatCannotBeLoadedThrowsAtEveryUseUntilItCanBe) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, where no test has loaded the library yet
+    EXPECT_EXIT(UseTheBindingBeforeItsLibraryIsThere((Engine::Files::ProgramFolder() / "missing.so").string()),
+                testing::ExitedWithCode(0), "The game-server library cannot be loaded: .*missing.so: cannot open");
 }
 
 TEST_F(VeloraBindingTest, SaysWhatTheLibraryRefused) {
