@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,6 +14,7 @@
 #include "backend/storage/database.h"
 #include "bench/stopwatch.h"
 #include "engine/core/time.h"
+#include "tests/support/child_process.h"
 #include "tests/support/local_backend.h"
 #include "tests/support/wire/game_connection.h"
 
@@ -134,8 +137,21 @@ double HandshakeSeconds(int port, const std::string& body) {
     });
 }
 
+/// The page faults that a process has taken so far that read nothing from the disk: each is a page of memory that it
+/// touched for the first time since the system gave it.
+long MinorFaults(int process) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The program's name, in parentheses, may hold spaces. The count is the eighth field after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 8; ++i) fields >> field;
+    return std::stol(field);
+}
+
 /// The backend's cost for a handshake of the largest body a client may send, of a shape, against a flat one of the same
-/// size, and against the same shape at a quarter of the size. Medians of handshakes taken in turns.
+/// size, and against the same shape at a quarter of the size. Medians of handshakes taken in turns, and the backend's
+/// page faults for each: a heap that gives memory back and faults it in afresh shows there.
 void HandshakeOfAShape(benchmark::State& state, const std::string& shape) {
     constexpr size_t Largest = Platform::GameServer::MaxClientFrameSize - 16;
     constexpr int Rounds = 15;
@@ -144,10 +160,16 @@ void HandshakeOfAShape(benchmark::State& state, const std::string& shape) {
                                                        {"flat", HandshakeBody("flat", Largest)},
                                                        {"quarter", HandshakeBody(shape, Largest / 4)},
                                                        {"flat_quarter", HandshakeBody("flat", Largest / 4)}};
+    const int process = backend.Process().Id();
     std::map<std::string, std::vector<double>> seconds;
+    std::map<std::string, long> faults;
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
-            for (const auto& [name, body] : bodies) seconds[name].push_back(HandshakeSeconds(backend.Port(), body));
+            for (const auto& [name, body] : bodies) {
+                const long faultsBefore = MinorFaults(process);
+                seconds[name].push_back(HandshakeSeconds(backend.Port(), body));
+                faults[name] += MinorFaults(process) - faultsBefore;
+            }
         }
     }
     std::map<std::string, double> median;
@@ -155,6 +177,7 @@ void HandshakeOfAShape(benchmark::State& state, const std::string& shape) {
         std::ranges::sort(taken);
         median[name] = taken[taken.size() / 2];
         state.counters[name + "_ms"] = 1e3 * median[name];
+        state.counters[name + "_faults"] = static_cast<double>(faults[name]) / static_cast<double>(taken.size());
     }
     state.counters["bytes"] = static_cast<double>(bodies.at("shape").size());
     state.counters["times_flat"] = median["shape"] / median["flat"];

@@ -1,8 +1,12 @@
+#include <set>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "bench/stopwatch.h"
 #include "engine/core/json_library.h"
+#include "platform/game_server/handshake.h"
+#include "tests/support/colliding_names.h"
 
 namespace {
 
@@ -17,17 +21,29 @@ std::string WideObject(size_t size) {
     return text;
 }
 
-/// An object of as many short members as fit in `size` bytes whose names share the low 12 bits of the standard
-/// library's string hash, which has no key, so that anyone can find such names: a peer that knows how the reader's
-/// table picks a bucket would send these.
-std::string ObjectOfNamesThatCollide(size_t size) {
+/// An object of the names, each with an empty text, as many as fit in `size` bytes.
+std::string ObjectOfNames(const std::vector<std::string>& names, size_t size) {
     std::string text = "{";
-    for (uint64_t i = 0; text.size() + 24 < size; ++i) {
-        const std::string name = fmt::format("{:x}", i);
-        if ((std::hash<std::string_view>{}(name)&0xfff) == 0) text += fmt::format(R"("{}":0,)", name);
+    for (const std::string& name : names) {
+        const std::string member = Json::ToText(name) + R"(:"",)";
+        if (text.size() + member.size() >= size) break;
+        text += member;
     }
-    text.back() = '}';
-    return text;
+    if (text.back() == ',') text.pop_back();
+    return text + "}";
+}
+
+/// Names that share a bucket of the standard library's string hash, which has no key, so that anyone can find such
+/// names: a peer that knows how a table picks a bucket would send these.
+std::string ObjectOfNamesThatCollide(size_t size) {
+    return ObjectOfNames(Testing::NamesInOneStandardBucket(size / 12), size);
+}
+
+/// Names that share the whole of the standard hash, which no table of it can part.
+std::string ObjectOfNamesOfOneHash(size_t size) {
+    size_t count = 2;  // the longer the names, the fewer fit
+    while (ObjectOfNames(Testing::NamesOfOneStandardHash(2 * count), SIZE_MAX).size() < size) count *= 2;
+    return ObjectOfNames(Testing::NamesOfOneStandardHash(2 * count), size);
 }
 
 /// An object of one member whose text fills `size` bytes.
@@ -125,5 +141,42 @@ BENCHMARK_CAPTURE(ShapeAgainstLongText, ObjectOfObjects, ObjectOfObjects)->Apply
 BENCHMARK_CAPTURE(ShapeAgainstLongText, NamesThatCollide, ObjectOfNamesThatCollide)
     ->Arg(64 * 1024)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShapeAgainstLongText, NamesOfOneHash, ObjectOfNamesOfOneHash)->Apply(AtBothSizes);
+
+/// Reading an object's names into a map that is filled from outside, a handshake's options, against as many names of
+/// the same lengths that nobody chose.
+void NamesIntoAMapAgainstPlainNames(benchmark::State& state, std::string (*shape)(size_t)) {
+    using Platform::GameServer::Handshake;
+    const std::string shaped = fmt::format(R"({{"options":{}}})", shape(static_cast<size_t>(state.range(0))));
+    std::vector<std::string> names, plainNames;
+    for (const auto& [name, value] : Json::Parse<Handshake>(shaped).options) names.push_back(name);
+    std::set<size_t> standardHashes;
+    size_t nameBytes = 0;
+    for (const std::string& name : names) {
+        plainNames.push_back(fmt::format("{:0>{}x}", plainNames.size(), name.size()));
+        standardHashes.insert(std::hash<std::string>{}(name));
+        nameBytes += name.size();
+    }
+    const std::string plain = fmt::format(R"({{"options":{}}})", ObjectOfNames(plainNames, SIZE_MAX));
+
+    const auto read = [](const std::string& text) {
+        benchmark::DoNotOptimize(Json::Parse<Handshake>(text).options.size());
+    };
+    double shapedSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        shapedSeconds += SecondsOf([&] { read(shaped); });
+        plainSeconds += SecondsOf([&] { read(plain); });
+    }
+    state.counters["names"] = static_cast<double>(names.size());
+    state.counters["name_bytes"] = static_cast<double>(nameBytes) / static_cast<double>(names.size());
+    state.counters["standard_hashes"] = static_cast<double>(standardHashes.size());
+    state.counters["shape_ms"] = benchmark::Counter(shapedSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["plain_ms"] = benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["times_plain"] = shapedSeconds / plainSeconds;
+}
+BENCHMARK_CAPTURE(NamesIntoAMapAgainstPlainNames, NamesThatCollide, ObjectOfNamesThatCollide)
+    ->Arg(64 * 1024)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NamesIntoAMapAgainstPlainNames, NamesOfOneHash, ObjectOfNamesOfOneHash)->Apply(AtBothSizes);
 
 }  // namespace

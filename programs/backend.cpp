@@ -7,8 +7,13 @@
 
 int main(int argc, char** argv) {
     // A request's JSON may be many small blocks. By default the heap hands such memory back to the system as soon as a
-    // request is done, and the next large request faults it in afresh, which costs more than reading it.
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    // request is done, and the next large request faults it in afresh, which costs more than reading it. Setting either
+    // threshold stops the heap from moving the other one, so both are set: left at 128 KiB, the mapping threshold would
+    // have every larger block, such as a long array's storage, mapped, faulted in and unmapped each time it is used.
+    // 32 MiB is the most that the heap itself would raise it to.
+    constexpr int KeptHeap = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptHeap);
+    mallopt(M_MMAP_THRESHOLD, KeptHeap);
     Backend::Options options{.dataFolder = Engine::Files::DefaultDataFolder()};
     constexpr int HourMs = 3'600'000;
 

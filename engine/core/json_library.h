@@ -15,15 +15,8 @@
 
 namespace Engine::Json {
 
-/// Hashes any text, so that a member is found by a `std::string_view` or a literal without a copy of the name. The hash
-/// has a key, since the names come from outside.
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept { return KeyedHash(name); }
-};
-
-/// The members of a JSON object, in the order of insertion and found by hash, so that text from outside with many
-/// members reads in linear time. A repeated name keeps its first place and takes the last value, as the parser
+/// The members of a JSON object, in the order of insertion and found by a keyed hash, so that text from outside with
+/// many members reads in linear time. A repeated name keeps its first place and takes the last value, as the parser
 /// assigns each value to `operator[]` of its name.
 ///
 /// The JSON library's object type must be a map whose iterator gives a writable value as `second`. The ordered map's
@@ -33,7 +26,7 @@ class Members {
     using Stored = std::pair<Key, T>;
     using StoredAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<Stored>;
     using Map =
-        tsl::ordered_map<Key, T, NameHash, std::equal_to<>, StoredAllocator, std::vector<Stored, StoredAllocator>>;
+        tsl::ordered_map<Key, T, KeyedTextHash, std::equal_to<>, StoredAllocator, std::vector<Stored, StoredAllocator>>;
 
 public:
     using key_type = Key;

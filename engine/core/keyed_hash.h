@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,5 +12,12 @@ uint64_t KeyedHash(std::string_view text) noexcept;
 
 /// The same under a given key, which tests and the per-process hash use.
 uint64_t KeyedHash(std::string_view text, uint64_t key0, uint64_t key1) noexcept;
+
+/// `KeyedHash` for a hash table of text. It takes any text, so that a table whose equality does too finds a key by a
+/// `std::string_view` or a literal without a copy.
+struct KeyedTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept { return KeyedHash(text); }
+};
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/core/json_library.h"
 #include "engine/core/keyed_hash.h"
 #include "engine/core/ordered_map.h"
+#include "tests/support/colliding_names.h"
 
 namespace Engine {
 namespace {
@@ -127,7 +128,7 @@ TEST(Json, AWideObjectKeepsItsOrderAndFindsEveryMember) {
     });
 }
 
-TEST(Json, MembersAreHashedUnderAKeySoThatNamesWhichCollideWithoutOneSpreadOut) {
+TEST(Json, MembersAndMapsOfTextAreHashedUnderAKeySoThatNamesWhichCollideWithoutOneSpreadOut) {
     // SipHash-1-3 under the key zero, as other implementations give it.
     const std::pair<const char*, uint64_t> known[] = {{"", 0xd1fba762150c532c},
                                                       {"a", 0x407448d2b89b1813},
@@ -138,15 +139,18 @@ TEST(Json, MembersAreHashedUnderAKeySoThatNamesWhichCollideWithoutOneSpreadOut) 
     for (const auto& [text, hash] : known) EXPECT_EQ(KeyedHash(text, 0, 0), hash) << text;
     EXPECT_NE(KeyedHash("members", 1, 0), KeyedHash("members", 0, 1));
 
-    // Names that fall into one bucket of 4096 under the standard hash, which has no key.
-    std::set<uint64_t> buckets;
-    for (uint64_t i = 0, found = 0; found < 500; ++i) {
-        const std::string name = fmt::format("{:x}", i);
-        if ((std::hash<std::string_view>{}(name)&0xfff) != 0) continue;
-        ++found;
-        buckets.insert(Json::NameHash{}(name)&0xfff);
+    // Names that share one bucket of 4096, or the whole hash, under the standard hash, which has no key. JSON objects
+    // and the maps that are read from them hash alike.
+    const std::vector<std::string> ofOneHash = Testing::NamesOfOneStandardHash(500);
+    std::set<size_t> standardHashes;
+    for (const std::string& name : ofOneHash) standardHashes.insert(std::hash<std::string>{}(name));
+    ASSERT_EQ(standardHashes.size(), 1);
+    const OrderedMap<std::string, int> map;
+    for (const auto& names : {Testing::NamesInOneStandardBucket(500), ofOneHash}) {
+        std::set<uint64_t> buckets;
+        for (const std::string& name : names) buckets.insert(map.hash_function()(name) & 0xfff);
+        EXPECT_GT(buckets.size(), 400);
     }
-    EXPECT_GT(buckets.size(), 400);
 }
 
 // The library's own insertion-ordered object is what stored files and peers were read and written with before.
