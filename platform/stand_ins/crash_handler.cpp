@@ -387,8 +387,8 @@ void GiveThisThreadAnAlternateStack() {
     if (sigaltstack(&stack, nullptr) != 0) munmap(memory, page + AlternateStackSize);
 }
 
-/// Names begin with the time, so that their order is that of the crashes.
-void RemoveTheOldestSeen(const fs::path& folder) {
+/// Names begin with the time, so that their order is that of the crashes. The reports that this start names all stay.
+void RemoveTheOldestSeen(const fs::path& folder, std::span<const fs::path> named) {
     std::vector<fs::path> seen;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -397,7 +397,12 @@ void RemoveTheOldestSeen(const fs::path& folder) {
     }
     if (seen.size() <= MaxKeptReports) return;
     std::ranges::sort(seen);
-    for (const fs::path& old : std::span(seen).first(seen.size() - MaxKeptReports)) fs::remove(old, error);
+    size_t excess = seen.size() - MaxKeptReports;
+    for (auto old = seen.begin(); old != seen.end() && excess > 0; ++old) {
+        if (std::ranges::find(named, old->filename(), &fs::path::filename) != named.end()) continue;
+        fs::remove(*old, error);
+        --excess;
+    }
 }
 
 }  // namespace
@@ -468,7 +473,7 @@ std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
         fs::rename(report, seen, error);
         if (!error) report = std::move(seen);  // else it is named again at the next start
     }
-    RemoveTheOldestSeen(dataFolder / ReportsFolder);
+    RemoveTheOldestSeen(dataFolder / ReportsFolder, unseen);
     return unseen;
 }
 

@@ -23,7 +23,7 @@ void Uninstall();
 void SetUserId(std::string_view id);
 
 /// The reports in the data folder that no start has seen, oldest first. Each is renamed once seen, to "….seen.txt",
-/// and its new path is given. Of the seen reports, the newest 20 are kept.
+/// and its new path is given. Of the seen reports, the newest 20 are kept, and all of those given.
 std::vector<std::filesystem::path> TakeUnseenReports(const std::filesystem::path& dataFolder);
 
 }  // namespace Platform::CrashHandler

@@ -44,16 +44,20 @@ TEST(CrashHandler, ReportsAndThenPassesTheSignalToTheHandlerFromBefore) {
                       testing::ContainsRegex("\nthread: [0-9]+ crashing\nuser: player-1\n")));
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "seen twice";
 
-    // Older reports beyond the newest 20 go.
+    // Every report that a start names stays. After that, the newest 20 seen reports stay.
+    const TempFolder other;
+    const std::filesystem::path crashes = other.Path() / "crashes";
+    std::filesystem::create_directory(crashes);
     for (int second = 10; second < 35; ++second) {
-        Engine::Files::WriteAtomically(
-            folder.Path() / "crashes" / fmt::format("crash-20260101-0000{}-1.seen.txt", second), "old");
+        Engine::Files::WriteAtomically(crashes / fmt::format("crash-20260101-0000{}-1.txt", second), "earlier");
     }
-    CrashHandler::TakeUnseenReports(folder.Path());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "crashes"), {}), 20);
-    EXPECT_TRUE(std::filesystem::exists(reports[0]));
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000034-1.seen.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000015-1.seen.txt"));
+    const std::vector<std::filesystem::path> named = CrashHandler::TakeUnseenReports(other.Path());
+    EXPECT_EQ(named.size(), 25);
+    EXPECT_TRUE(std::ranges::all_of(named, [](const std::filesystem::path& report) { return exists(report); }));
+    EXPECT_TRUE(CrashHandler::TakeUnseenReports(other.Path()).empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(crashes), {}), 20);
+    EXPECT_TRUE(std::filesystem::exists(crashes / "crash-20260101-000015-1.seen.txt"));
+    EXPECT_FALSE(std::filesystem::exists(crashes / "crash-20260101-000014-1.seen.txt"));
 
     EXPECT_EXIT(CrashWithAHandlerBefore(folder.Path(), true), testing::ExitedWithCode(3), "the handler from before");
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "reported once uninstalled";
