@@ -9,14 +9,20 @@
 #include <cstring>
 #include <mutex>
 #include <span>
+#include <utility>
 
 #include <elf.h>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
+#include <unwind.h>
 
 namespace Platform::CrashHandler {
 namespace {
@@ -34,6 +40,9 @@ constexpr std::array<std::pair<int, std::string_view>, 5> Signals{{
 constexpr std::string_view ReportsFolder = "crashes", ReportPrefix = "crash-", ReportSuffix = ".txt",
                            SeenSuffix = ".seen.txt";
 constexpr size_t MaxObjects = 256, MaxFrames = 128, AlternateStackSize = 256 << 10;
+/// In milliseconds: how long the unwinder has, how long one that is killed then has to end, and how long a thread that
+/// crashes while another writes its report waits for it.
+constexpr int64_t UnwindingTime = 1000, EndingTime = 1000, ReportTime = 3000;
 /// So that a game that crashes at every start does not fill the disk.
 constexpr size_t MaxKeptReports = 20;
 
@@ -78,8 +87,9 @@ struct LoadedObjects {
 std::mutex writing;  // for all that follows, up to the handler's own
 bool installed = false;
 std::array<struct sigaction, Signals.size()> previous{};
-// Closed by the handler, so that it can open its files even in a process that has run out of them.
-std::array<int, 2> spareFiles{-1, -1};
+// Closed by the handler, so that it can open its files even in a process that has run out of them: the report and the
+// two ends of the unwinder's pipe.
+std::array<int, 3> spareFiles{-1, -1, -1};
 FixedText<PATH_MAX> program;
 Published<FixedText<PATH_MAX>> reportPrefix;  // "<data folder>/crashes/crash-"
 Published<FixedText<256>> userId;
@@ -88,7 +98,6 @@ Published<LoadedObjects> objects;
 // The handler's own. Only the first thread to crash writes a report.
 std::atomic<pid_t> reportingThread = 0;
 std::atomic<bool> passedOn = false;
-std::array<void*, MaxFrames> frames;
 std::array<char, PATH_MAX + 64> reportPath;
 std::array<char, 4096> reportBuffer;
 
@@ -174,15 +183,42 @@ const struct sigaction& PreviousFor(int signal) {
     return previous[index];
 }
 
-uintptr_t InstructionOf(const void* context) {
-    [[maybe_unused]] const auto& state = *static_cast<const ucontext_t*>(context);
+uintptr_t InstructionOf([[maybe_unused]] const ucontext_t& context) {
 #if defined(__x86_64__)
-    return state.uc_mcontext.gregs[REG_RIP];
+    return context.uc_mcontext.gregs[REG_RIP];
 #elif defined(__aarch64__)
-    return state.uc_mcontext.pc;
+    return context.uc_mcontext.pc;
 #else
     return 0;
 #endif
+}
+
+void WriteRegisters(Writer& out, [[maybe_unused]] const ucontext_t& context) {
+#if defined(__x86_64__)
+    constexpr std::array<std::string_view, NGREG> names{
+        "r8",  "r9",  "r10", "r11", "r12", "r13",    "r14",    "r15", "rdi",    "rsi",     "rbp", "rbx",
+        "rdx", "rax", "rcx", "rsp", "rip", "eflags", "csgsfs", "err", "trapno", "oldmask", "cr2"};
+    for (size_t index = 0; index < names.size(); ++index) {
+        out << "  " << names[index] << ' ';
+        out.Hex(static_cast<uintptr_t>(context.uc_mcontext.gregs[index])) << '\n';
+    }
+#elif defined(__aarch64__)
+    for (int index = 0; index < 31; ++index) {
+        out << "  x";
+        out.Decimal(index) << ' ';
+        out.Hex(context.uc_mcontext.regs[index]) << '\n';
+    }
+    out << "  sp ";
+    out.Hex(context.uc_mcontext.sp) << "\n  pc ";
+    out.Hex(context.uc_mcontext.pc) << "\n  pstate ";
+    out.Hex(context.uc_mcontext.pstate) << '\n';
+#endif
+}
+
+int64_t Milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
 std::string_view ReadThreadName(std::span<char> buffer) {
@@ -229,7 +265,106 @@ void WriteStamp(Writer& out, time_t seconds, std::string_view dateSeparator, std
     out.Decimal(clock.seconds().count(), 2);
 }
 
-void WriteReport(int signal, const siginfo_t& info, const void* context) {
+struct Unwinding {
+    int file;
+    const LoadedObjects& loaded;
+    int count = 0;
+};
+
+_Unwind_Reason_Code WriteFrameIntoTheReport(_Unwind_Context* context, void* data) {
+    auto& unwinding = *static_cast<Unwinding*>(data);
+    const uintptr_t address = _Unwind_GetIP(context);
+    if (address == 0) return _URC_END_OF_STACK;  // below the program's entry
+    {
+        Writer out(reportBuffer, unwinding.file);  // written at once, so that a fault on the next frame keeps this one
+        out << "  #";
+        out.Decimal(unwinding.count) << ' ';
+        out.Hex(address);
+        if (const LoadedObject* object = ObjectAt(unwinding.loaded, address)) {
+            const std::string_view objectPath = object->path.View();
+            out << ' ' << objectPath.substr(objectPath.rfind('/') + 1) << '+';
+            out.Hex(address - object->base);
+        }
+        out << '\n';
+    }
+    return ++unwinding.count < static_cast<int>(MaxFrames) ? _URC_NO_REASON : _URC_END_OF_STACK;
+}
+
+_Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
+    return _URC_END_OF_STACK;
+}
+
+/// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
+/// abort() unblocks, and their handlers are the default ones.
+[[noreturn]] void Unwind(int file, pid_t crashed) {
+    for (const auto& [signal, name] : Signals) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal, &action, nullptr);
+    }
+    const rlimit noCore{};
+    setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == crashed) {
+        Unwinding unwinding{.file = file, .loaded = objects.Get()};
+        _Unwind_Backtrace(WriteFrameIntoTheReport, &unwinding);
+    }
+    syscall(SYS_exit_group, 0);
+    __builtin_unreachable();
+}
+
+/// Whether the unwinder has ended within `milliseconds`. Only it holds the pipe's other end, which closes as it ends.
+bool WaitForTheUnwinder(int pipe, int64_t milliseconds) {
+    const int64_t deadline = Milliseconds() + milliseconds;
+    for (int64_t left = milliseconds; left > 0; left = deadline - Milliseconds()) {
+        pollfd ended{.fd = pipe, .events = POLLIN, .revents = 0};
+        const int count = poll(&ended, 1, static_cast<int>(left));
+        if (count > 0) return true;
+        if (count == 0 || errno != EINTR) return false;
+    }
+    return false;
+}
+
+/// Unwinds in a child process with a copy of this one's memory, since the system's unwinder may wait on a lock that the
+/// crash left held, allocate from a damaged heap or fault on a smashed stack: then only the child blocks or dies, and
+/// is killed at a deadline. The raw system call runs no fork handlers and takes no lock, and the child continues on a
+/// copy of this stack, through the signal's frame into the code that crashed. Each frame goes into the report as it is
+/// found, through the file that both share, so that whatever stops the child keeps the frames before.
+void WriteBacktrace(int file) {
+    std::array<int, 2> pipe{-1, -1};
+    const pid_t crashed = getpid();
+    long unwinder = -1;
+    if (pipe2(pipe.data(), O_CLOEXEC) == 0) {
+        unwinder = syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);  // a process that signals no end
+        if (unwinder == 0) Unwind(file, crashed);
+        close(pipe[1]);
+    }
+    Writer out(reportBuffer, file);
+    if (unwinder < 0) {
+        out << "  not written: the unwinder could not start\n";
+        if (pipe[0] >= 0) close(pipe[0]);
+        return;
+    }
+    const bool inTime = WaitForTheUnwinder(pipe[0], UnwindingTime);
+    bool ended = inTime;
+    if (!inTime) {
+        kill(static_cast<pid_t>(unwinder), SIGKILL);
+        ended = WaitForTheUnwinder(pipe[0], EndingTime);
+    }
+    close(pipe[0]);
+    int status = 0;
+    // One that has closed its end is ending: it can be waited for.
+    while (ended && waitpid(static_cast<pid_t>(unwinder), &status, __WALL) < 0 && errno == EINTR) {
+    }
+    if (!inTime) {
+        out << "  cut short: the unwinder did not finish in time\n";
+    } else if (WIFSIGNALED(status)) {
+        out << "  cut short: the unwinder ended by signal ";
+        out.Decimal(WTERMSIG(status)) << ' ' << SignalName(WTERMSIG(status)) << '\n';
+    }
+}
+
+void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
     for (int& file : spareFiles) {
         if (file >= 0) close(std::exchange(file, -1));
     }
@@ -262,23 +397,15 @@ void WriteReport(int signal, const siginfo_t& info, const void* context) {
         out << " UTC\nprocess: ";
         out.Decimal(getpid()) << "\nthread: ";
         out.Decimal(gettid()) << ' ' << thread << "\nuser: " << userId.Get().View() << "\nprogram: " << program.View()
-                              << "\nbacktrace:\n";
-
-        const LoadedObjects& loaded = objects.Get();
-        const int count = backtrace(frames.data(), frames.size());
-        for (int index = 0; index < count; ++index) {
-            const auto address = reinterpret_cast<uintptr_t>(frames[index]);
-            out << "  #";
-            out.Decimal(index) << ' ';
-            out.Hex(address);
-            if (const LoadedObject* object = ObjectAt(loaded, address)) {
-                const std::string_view objectPath = object->path.View();
-                out << ' ' << objectPath.substr(objectPath.rfind('/') + 1) << '+';
-                out.Hex(address - object->base);
-            }
-            out << '\n';
-        }
+                              << "\nregisters:\n";
+        WriteRegisters(out, context);
+        out << "backtrace:\n";
+    }  // so that all of this is in the file before anything runs that could fault or block
+    WriteBacktrace(file);
+    {
+        Writer out(reportBuffer, file);
         out << "objects:\n";
+        const LoadedObjects& loaded = objects.Get();
         for (const LoadedObject& object : std::span(loaded.list).first(loaded.count)) {
             out << "  ";
             out.Hex(object.base) << ' ' << object.path.View() << " build-id "
@@ -294,13 +421,15 @@ void RestorePrevious() {
     for (size_t index = 0; index < Signals.size(); ++index) sigaction(Signals[index].first, &previous[index], nullptr);
 }
 
-/// Does what would have been done without us: the handler from before, or the default action, which comes as soon as
-/// this handler returns, since the signal is blocked until then.
+/// Does what would have been done without us: the handler from before runs, or the default action comes. A fault that
+/// the kernel raised comes again as soon as this handler returns, from the same instruction under the action restored,
+/// so that a core records the fault itself. A signal that a process sent is sent again, and comes then too, since it is
+/// blocked until then.
 void PassOn(int signal, siginfo_t* info, void* context) {
     const struct sigaction& before = PreviousFor(signal);
     if (before.sa_handler == SIG_IGN) return;
     if (before.sa_handler == SIG_DFL) {
-        tgkill(getpid(), gettid(), signal);
+        if (info->si_code <= 0) tgkill(getpid(), gettid(), signal);
     } else if ((before.sa_flags & SA_SIGINFO) != 0) {
         before.sa_sigaction(signal, info, context);
     } else {
@@ -308,19 +437,27 @@ void PassOn(int signal, siginfo_t* info, void* context) {
     }
 }
 
+/// Whether the thread that crashed first has written its report within `ReportTime`.
+bool WaitForTheReport() {
+    const int64_t deadline = Milliseconds() + ReportTime;
+    while (!passedOn) {
+        if (Milliseconds() >= deadline) return false;
+        const timespec pause{0, 1'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return true;
+}
+
 void OnCrash(int signal, siginfo_t* info, void* context) {
     const int savedError = errno;
     pid_t none = 0;
     if (reportingThread.compare_exchange_strong(none, gettid())) {
-        WriteReport(signal, *info, context);
+        WriteReport(signal, *info, *static_cast<const ucontext_t*>(context));
         RestorePrevious();
         passedOn = true;
-    } else {
-        // Another thread crashed first: once it has its report, this one dies as it would have.
-        while (!passedOn) {
-            const timespec pause{0, 1'000'000};
-            nanosleep(&pause, nullptr);
-        }
+    } else if (!WaitForTheReport()) {
+        // Another thread crashed first, and is taking too long: this crash ends the process.
+        RestorePrevious();
     }
     PassOn(signal, info, context);
     errno = savedError;
@@ -387,8 +524,8 @@ void GiveThisThreadAnAlternateStack() {
     if (sigaltstack(&stack, nullptr) != 0) munmap(memory, page + AlternateStackSize);
 }
 
-/// Names begin with the time, so that their order is that of the crashes.
-void RemoveTheOldestSeen(const fs::path& folder) {
+/// Names begin with the time, so that their order is that of the crashes. The reports that this start names all stay.
+void RemoveTheOldestSeen(const fs::path& folder, std::span<const fs::path> named) {
     std::vector<fs::path> seen;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -397,7 +534,12 @@ void RemoveTheOldestSeen(const fs::path& folder) {
     }
     if (seen.size() <= MaxKeptReports) return;
     std::ranges::sort(seen);
-    for (const fs::path& old : std::span(seen).first(seen.size() - MaxKeptReports)) fs::remove(old, error);
+    size_t excess = seen.size() - MaxKeptReports;
+    for (auto old = seen.begin(); old != seen.end() && excess > 0; ++old) {
+        if (std::ranges::find(named, old->filename(), &fs::path::filename) != named.end()) continue;
+        fs::remove(*old, error);
+        --excess;
+    }
 }
 
 }  // namespace
@@ -411,8 +553,7 @@ void Install(const fs::path& dataFolder) {
     reportPrefix.Next().Set((folder / ReportPrefix).string());
     reportPrefix.Publish();
     if (!installed) {
-        std::array<void*, 1> warmUp{};
-        backtrace(warmUp.data(), warmUp.size());  // loads the unwinder, which the handler could not do
+        _Unwind_Backtrace(StopAtOnce, nullptr);  // so that the unwinder is bound and ready before any crash
         program.Set(fs::read_symlink("/proc/self/exe", error).string());
         for (int& file : spareFiles) {
             if (file < 0) file = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -468,7 +609,7 @@ std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
         fs::rename(report, seen, error);
         if (!error) report = std::move(seen);  // else it is named again at the next start
     }
-    RemoveTheOldestSeen(dataFolder / ReportsFolder);
+    RemoveTheOldestSeen(dataFolder / ReportsFolder, unseen);
     return unseen;
 }
 

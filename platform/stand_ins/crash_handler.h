@@ -6,16 +6,19 @@
 
 /// Writes a report of a crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) into "crashes" in a data folder, and then lets
 /// the process die as it would have: the handler that was there before runs, or the signal's default action, so that
-/// the exit status and the core dump are the same as without it. The signal handler only makes system calls and reads
-/// what was prepared beforehand. This is process-wide, unlike the worlds that use it.
+/// the exit status and the core dump are the same as without it. From the signal to the process's end, nothing waits on
+/// a lock or allocates: the handler makes only system calls over what was prepared beforehand, and the backtrace comes
+/// from a child process, which may block or fault, and is killed at a deadline. The process dies within about two
+/// seconds, whatever the state of its heap. This is process-wide, unlike the worlds that use it.
 ///
-/// A report names the signal, the faulting address, the thread, the crash user id and the time, and gives the raw
-/// backtrace with each loaded object's base and build id, and the process's memory map.
+/// A report names the signal, the faulting address, the thread, the crash user id and the time, gives the registers and
+/// the raw backtrace, with each loaded object's base and build id, and the process's memory map.
 namespace Platform::CrashHandler {
 
 /// The first call takes the signals. Another call only changes the folder, and notes the objects loaded since. The
 /// calling thread gets an alternate stack, so that it reports a stack overflow too; on other threads a stack overflow
-/// kills the process without a report, and every other crash is reported.
+/// kills the process without a report. So does a SIGILL, SIGBUS or SIGFPE that the kernel raises on a thread that
+/// blocks the signal.
 void Install(const std::filesystem::path& dataFolder);
 /// Gives the signals back to their handlers from before.
 void Uninstall();
@@ -23,7 +26,7 @@ void Uninstall();
 void SetUserId(std::string_view id);
 
 /// The reports in the data folder that no start has seen, oldest first. Each is renamed once seen, to "….seen.txt",
-/// and its new path is given. Of the seen reports, the newest 20 are kept.
+/// and its new path is given. Of the seen reports, the newest 20 are kept, and all of those given.
 std::vector<std::filesystem::path> TakeUnseenReports(const std::filesystem::path& dataFolder);
 
 }  // namespace Platform::CrashHandler

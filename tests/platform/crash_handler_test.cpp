@@ -2,9 +2,15 @@
 
 #include <csignal>
 
+#include <elf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
@@ -14,8 +20,16 @@ namespace Testing {
 namespace {
 
 namespace CrashHandler = Platform::CrashHandler;
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Which also replaces the heap, and turns core dumps off.
+constexpr bool Sanitizer = true;
+#else
+constexpr bool Sanitizer = false;
+#endif
 
 void ExitFromTheHandlerBefore(int /*signal*/) {
     constexpr std::string_view said = "the handler from before\n";
@@ -24,7 +38,7 @@ void ExitFromTheHandlerBefore(int /*signal*/) {
 }
 
 // In the child process of a death test.
-void CrashWithAHandlerBefore(const std::filesystem::path& folder, bool uninstalled) {
+void CrashWithAHandlerBefore(const fs::path& folder, bool uninstalled) {
     std::signal(SIGBUS, ExitFromTheHandlerBefore);
     pthread_setname_np(pthread_self(), "crashing");
     CrashHandler::Install(folder);
@@ -36,7 +50,7 @@ void CrashWithAHandlerBefore(const std::filesystem::path& folder, bool uninstall
 TEST(CrashHandler, ReportsAndThenPassesTheSignalToTheHandlerFromBefore) {
     const TempFolder folder;
     EXPECT_EXIT(CrashWithAHandlerBefore(folder.Path(), false), testing::ExitedWithCode(3), "the handler from before");
-    const std::vector<std::filesystem::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
+    const std::vector<fs::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
     ASSERT_EQ(reports.size(), 1);
     EXPECT_THAT(reports[0].filename().string(), testing::MatchesRegex("crash-[0-9]{8}-[0-9]{6}-[0-9]+\\.seen\\.txt"));
     EXPECT_THAT(*Engine::Files::Read(reports[0]),
@@ -44,19 +58,184 @@ TEST(CrashHandler, ReportsAndThenPassesTheSignalToTheHandlerFromBefore) {
                       testing::ContainsRegex("\nthread: [0-9]+ crashing\nuser: player-1\n")));
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "seen twice";
 
-    // Older reports beyond the newest 20 go.
+    // Every report that a start names stays. After that, the newest 20 seen reports stay.
+    const TempFolder other;
+    const fs::path crashes = other.Path() / "crashes";
+    fs::create_directory(crashes);
     for (int second = 10; second < 35; ++second) {
-        Engine::Files::WriteAtomically(
-            folder.Path() / "crashes" / fmt::format("crash-20260101-0000{}-1.seen.txt", second), "old");
+        Engine::Files::WriteAtomically(crashes / fmt::format("crash-20260101-0000{}-1.txt", second), "earlier");
     }
-    CrashHandler::TakeUnseenReports(folder.Path());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "crashes"), {}), 20);
-    EXPECT_TRUE(std::filesystem::exists(reports[0]));
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000034-1.seen.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "crashes" / "crash-20260101-000015-1.seen.txt"));
+    const std::vector<fs::path> named = CrashHandler::TakeUnseenReports(other.Path());
+    EXPECT_EQ(named.size(), 25);
+    EXPECT_TRUE(std::ranges::all_of(named, [](const fs::path& report) { return fs::exists(report); }));
+    EXPECT_TRUE(CrashHandler::TakeUnseenReports(other.Path()).empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(crashes), {}), 20);
+    EXPECT_TRUE(fs::exists(crashes / "crash-20260101-000015-1.seen.txt"));
+    EXPECT_FALSE(fs::exists(crashes / "crash-20260101-000014-1.seen.txt"));
 
     EXPECT_EXIT(CrashWithAHandlerBefore(folder.Path(), true), testing::ExitedWithCode(3), "the handler from before");
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "reported once uninstalled";
+}
+
+/// How a run of the crashing program ended.
+struct Death {
+    pid_t process = 0;
+    bool inTime = true;
+    int status = 0;     ///< its exit code, or 128 plus the signal that ended it
+    siginfo_t fatal{};  ///< the last signal that it was given
+    std::string output;
+};
+
+/// Runs the crashing program in `folder`, where its core goes if it keeps one and the system writes cores where a
+/// process runs. It is traced, so that the signal that it dies of can be seen on any system, and killed if it is still
+/// there after 10 s.
+Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
+    std::vector<std::string> arguments = {(Engine::Files::ProgramFolder() / "crashing_program").string(),
+                                          folder.string(), how};
+    // glibc's word on a damaged heap goes to standard error, and not to the terminal.
+    std::vector<std::string> variables = {"LIBC_FATAL_STDERR_=1"};
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    const auto terminated = [](std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (std::string& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    };
+    const std::vector<char*> argv = terminated(arguments), envp = terminated(variables);
+    const std::string output = folder / "output";
+    rlimit cores{};
+    getrlimit(RLIMIT_CORE, &cores);
+    cores.rlim_cur = keepsCore ? cores.rlim_max : 0;
+
+    Death death{.process = fork()};
+    if (death.process < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (death.process == 0) {
+        // Only system calls from here on.
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        setrlimit(RLIMIT_CORE, &cores);
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    // A pidfd kills this process and no other, even once it has been waited for.
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, death.process, 0));
+    if (process < 0) throw std::system_error(errno, std::generic_category(), "pidfd_open");
+    std::jthread deadline([&](const std::stop_token& ended) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, ended, std::chrono::seconds(10), [] { return false; });
+        if (!ended.stop_requested()) {
+            death.inTime = false;
+            syscall(SYS_pidfd_send_signal, process, SIGKILL, nullptr, 0);
+        }
+    });
+    for (int status = 0; waitpid(death.process, &status, 0) == death.process;) {
+        if (!WIFSTOPPED(status)) {
+            death.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        // The first stop is at the program's start.
+        int signal = WSTOPSIG(status);
+        if (signal == SIGTRAP && death.fatal.si_signo == 0) {
+            signal = 0;
+        } else {
+            ptrace(PTRACE_GETSIGINFO, death.process, nullptr, &death.fatal);
+        }
+        ptrace(PTRACE_CONT, death.process, nullptr, signal);
+    }
+    deadline.request_stop();
+    deadline.join();
+    close(process);
+    death.output = Engine::Files::Read(output).value_or("");
+    return death;
+}
+
+/// What the system names the core of `process`, if it writes cores into the folder where a process runs.
+std::optional<std::string> CoreName(pid_t process) {
+    std::string pattern = Engine::Files::Read("/proc/sys/kernel/core_pattern").value_or("|");
+    if (pattern.ends_with('\n')) pattern.pop_back();
+    if (pattern.empty() || pattern.find_first_of("|/%") != std::string::npos) return std::nullopt;
+    if (Engine::Files::Read("/proc/sys/kernel/core_uses_pid").value_or("0").starts_with('1')) {
+        pattern += fmt::format(".{}", process);
+    }
+    return pattern;
+}
+
+/// The signal that a core file records.
+std::optional<siginfo_t> SignalInCore(const fs::path& core) {
+    const std::string bytes = Engine::Files::Read(core).value_or("");
+    const auto at = [&]<class T>(size_t offset, T& value) {
+        if (offset + sizeof value > bytes.size()) return false;
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return true;
+    };
+    Elf64_Ehdr file{};
+    if (!at(0, file) || std::memcmp(file.e_ident, ELFMAG, SELFMAG) != 0) return std::nullopt;
+    for (size_t index = 0; index < file.e_phnum; ++index) {
+        Elf64_Phdr segment{};
+        if (!at(file.e_phoff + index * sizeof segment, segment) || segment.p_type != PT_NOTE) continue;
+        for (size_t offset = segment.p_offset; offset < segment.p_offset + segment.p_filesz;) {
+            Elf64_Nhdr note{};
+            if (!at(offset, note)) break;
+            const size_t value = offset + sizeof note + ((note.n_namesz + 3) & ~3U);
+            if (siginfo_t info{}; note.n_type == NT_SIGINFO && at(value, info)) return info;
+            offset = value + ((note.n_descsz + 3) & ~3U);
+        }
+    }
+    return std::nullopt;
+}
+
+// Whatever the state of the heap, the unwinder or the stack, the report has its header, and the process dies of its
+// own signal in a second or two. The one that the kernel raised is the one that the core records.
+TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
+    struct Case {
+        std::string how;
+        int signal;
+        int code;
+        std::string address;
+        std::string backtrace;  ///< a pattern
+    };
+    const std::string cutShort = "\n  cut short: the unwinder ";
+    const Case cases[] = {
+        {"free", SIGABRT, SI_TKILL, "none, sent by process ", cutShort + "did not finish in time\nobjects:\n"},
+        {"segv-nowhere", SIGSEGV, SEGV_MAPERR, "0x10\n", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
+        {"ill-nowhere", SIGILL, ILL_ILLOPN, "0x", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
+        {"segv-16", SIGSEGV, SEGV_MAPERR, "0x10\n",
+         "\n  #[0-9]+ 0x[0-9a-f]+ crashing_program\\+0x[0-9a-f]+\n(  #[^\n]*\n)*objects:\n"},
+    };
+    for (const Case& crash : cases) {
+        SCOPED_TRACE(crash.how);
+        if (crash.how == "free" && Sanitizer) continue;  // its heap is not glibc's
+        const TempFolder folder;
+        const bool keepsCore = crash.how == "segv-16" && !Sanitizer && CoreName(0);
+        const Death death = Crash(folder.Path(), crash.how, keepsCore);
+        EXPECT_TRUE(death.inTime) << "did not die within 10 s";
+        EXPECT_EQ(death.status, 128 + crash.signal) << death.output;
+        EXPECT_EQ(death.fatal.si_signo, crash.signal);
+        EXPECT_EQ(death.fatal.si_code, crash.code);
+
+        const std::vector<fs::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_THAT(*Engine::Files::Read(reports[0]),
+                    AllOf(HasSubstr(fmt::format("\nsignal: {} SIG", crash.signal)),
+                          HasSubstr(fmt::format(" (code {})\naddress: {}", crash.code, crash.address)),
+                          HasSubstr("\nuser: player-1\n"), testing::ContainsRegex("\nregisters:\n  [a-z0-9]+ 0x"),
+                          HasSubstr("\nbacktrace:\n"), testing::ContainsRegex(crash.backtrace),
+                          testing::ContainsRegex("\nmaps:\n.*/crashing_program\n")));
+
+        if (crash.how != "segv-16") continue;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(death.fatal.si_addr), 16);
+        if (!keepsCore) continue;
+        const fs::path core = folder.Path() / *CoreName(death.process);
+        const std::optional<siginfo_t> recorded = SignalInCore(core);
+        ASSERT_TRUE(recorded) << "no core with a signal at " << core;
+        EXPECT_EQ(recorded->si_signo, SIGSEGV);
+        EXPECT_EQ(recorded->si_code, SEGV_MAPERR);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(recorded->si_addr), 16);
+    }
 }
 
 }  // namespace
