@@ -9,6 +9,7 @@
 #include <openssl/ssl.h>
 
 #include "engine/core/log.h"
+#include "engine/core/signal_stack.h"
 #include "engine/core/world.h"
 #include "platform/base64.h"
 #include "platform/text.h"
@@ -135,6 +136,7 @@ private:
     }
 
     void Run(const std::stop_token& stop) {
+        Engine::GiveThisThreadASignalStack();
         constexpr int IdleMilliseconds = 60'000;
         while (!stop.stop_requested()) {
             StartWaiting();

@@ -5,6 +5,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "engine/core/signal_stack.h"
+
 namespace Platform {
 namespace {
 
@@ -23,6 +25,7 @@ SignalWatcher::SignalWatcher(int signal, std::function<void()> onSignal)
     if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot watch for signals");
     _previousDescriptor = descriptors[signal].exchange(_descriptor);
     _thread = std::jthread([this, onSignal = std::move(onSignal)](const std::stop_token& stop) {
+        Engine::GiveThisThreadASignalStack();
         for (eventfd_t count = 0; !stop.stop_requested();) {
             if (eventfd_read(_descriptor, &count) == 0 && !stop.stop_requested()) onSignal();
         }

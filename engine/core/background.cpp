@@ -7,6 +7,7 @@
 
 #include <pthread.h>
 
+#include "engine/core/signal_stack.h"
 #include "engine/core/world.h"
 
 namespace Engine::Detail {
@@ -23,6 +24,7 @@ public:
 private:
     void Run(const std::stop_token& stop) {
         pthread_setname_np(pthread_self(), "worker");  // as debuggers and crash reports show it
+        GiveThisThreadASignalStack();
         std::unique_lock lock(_mutex);
         while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) {
             Action job = std::move(_jobs.front());

@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <link.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -23,6 +22,8 @@
 #include <ucontext.h>
 #include <unistd.h>
 #include <unwind.h>
+
+#include "engine/core/signal_stack.h"
 
 namespace Platform::CrashHandler {
 namespace {
@@ -39,7 +40,7 @@ constexpr std::array<std::pair<int, std::string_view>, 5> Signals{{
 
 constexpr std::string_view ReportsFolder = "crashes", ReportPrefix = "crash-", ReportSuffix = ".txt",
                            SeenSuffix = ".seen.txt";
-constexpr size_t MaxObjects = 256, MaxFrames = 128, AlternateStackSize = 256 << 10;
+constexpr size_t MaxObjects = 256, MaxFrames = 128;
 /// In milliseconds: how long the unwinder has, how long one that is killed then has to end, and how long a thread that
 /// crashes while another writes its report waits for it.
 constexpr int64_t UnwindingTime = 1000, EndingTime = 1000, ReportTime = 3000;
@@ -305,6 +306,7 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
     const rlimit noCore{};
     setrlimit(RLIMIT_CORE, &noCore);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_DUMPABLE, 0);  // nor any other record, where the system hands cores to a program
     if (getppid() == crashed) {
         Unwinding unwinding{.file = file, .loaded = objects.Get()};
         _Unwind_Backtrace(WriteFrameIntoTheReport, &unwinding);
@@ -509,21 +511,6 @@ void NoteLoadedObjects() {
     objects.Publish();
 }
 
-void GiveThisThreadAnAlternateStack() {
-    thread_local bool given = false;
-    if (std::exchange(given, true)) return;
-    // One that is there already, such as a sanitiser's, will do.
-    if (stack_t current{}; sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
-
-    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    void* const memory = mmap(nullptr, page + AlternateStackSize, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (memory == MAP_FAILED) return;
-    mprotect(memory, page, PROT_NONE);  // so that a handler that runs out of it crashes rather than writing below it
-    const stack_t stack{.ss_sp = static_cast<char*>(memory) + page, .ss_flags = 0, .ss_size = AlternateStackSize};
-    if (sigaltstack(&stack, nullptr) != 0) munmap(memory, page + AlternateStackSize);
-}
-
 /// Names begin with the time, so that their order is that of the crashes. The reports that this start names all stay.
 void RemoveTheOldestSeen(const fs::path& folder, std::span<const fs::path> named) {
     std::vector<fs::path> seen;
@@ -569,7 +556,7 @@ void Install(const fs::path& dataFolder) {
         installed = true;
     }
     NoteLoadedObjects();
-    GiveThisThreadAnAlternateStack();
+    Engine::GiveThisThreadASignalStack();
 }
 
 void Uninstall() {

@@ -16,7 +16,8 @@
 namespace Platform::CrashHandler {
 
 /// The first call takes the signals. Another call only changes the folder, and notes the objects loaded since. The
-/// calling thread gets an alternate stack, so that it reports a stack overflow too; on other threads a stack overflow
+/// calling thread gets a signal stack, as every thread of ours does as it starts
+/// (`Engine::GiveThisThreadASignalStack`), so that a stack overflow there is reported too; on a thread without one it
 /// kills the process without a report. So does a SIGILL, SIGBUS or SIGFPE that the kernel raises on a thread that
 /// blocks the signal.
 void Install(const std::filesystem::path& dataFolder);

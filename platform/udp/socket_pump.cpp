@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "engine/core/signal_stack.h"
 #include "platform/udp/enet_endpoint.h"
 
 namespace Platform {
@@ -23,6 +24,7 @@ SocketPump::SocketPump(int port, const TransportSettings& settings)
     if (_wakeDescriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the transport");
     if (!settings.hasOwnThread) return;
     _thread = std::thread([this] {
+        Engine::GiveThisThreadASignalStack();
         while (!_isStopping) Pump(-1);
     });
 }

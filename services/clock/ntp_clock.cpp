@@ -8,6 +8,7 @@
 #include <asio/steady_timer.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/signal_stack.h"
 
 namespace Orlo::Core::Ntp {
 namespace {
@@ -38,7 +39,10 @@ std::optional<Engine::DateTime> TransmitTime(std::span<const uint8_t> reply) {
 struct NtpClock::SocketThread {
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
-    std::jthread thread{[this] { context.run(); }};
+    std::jthread thread{[this] {
+        Engine::GiveThisThreadASignalStack();
+        context.run();
+    }};
 
     ~SocketThread() { context.stop(); }
 };

@@ -1,6 +1,7 @@
 #include "platform/stand_ins/crash_handler.h"
 
 #include <csignal>
+#include <regex>
 
 #include <elf.h>
 #include <fcntl.h>
@@ -88,7 +89,7 @@ struct Death {
 
 /// Runs the crashing program in `folder`, where its core goes if it keeps one and the system writes cores where a
 /// process runs. It is traced, so that the signal that it dies of can be seen on any system, and killed if it is still
-/// there after 10 s.
+/// there after 5 s.
 Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
     std::vector<std::string> arguments = {(Engine::Files::ProgramFolder() / "crashing_program").string(),
                                           folder.string(), how};
@@ -111,7 +112,7 @@ Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
     if (death.process < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (death.process == 0) {
         // Only system calls from here on.
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
         setrlimit(RLIMIT_CORE, &cores);
         if (chdir(folder.c_str()) != 0) _exit(127);
         const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -126,25 +127,33 @@ Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
     std::jthread deadline([&](const std::stop_token& ended) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
-        std::condition_variable_any().wait_for(lock, ended, std::chrono::seconds(10), [] { return false; });
+        std::condition_variable_any().wait_for(lock, ended, std::chrono::seconds(5), [] { return false; });
         if (!ended.stop_requested()) {
             death.inTime = false;
             syscall(SYS_pidfd_send_signal, process, SIGKILL, nullptr, 0);
         }
     });
-    for (int status = 0; waitpid(death.process, &status, 0) == death.process;) {
+    // Each of its threads is traced, so that the signal is seen on whichever thread it comes.
+    for (bool started = false;;) {
+        int status = 0;
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) break;
         if (!WIFSTOPPED(status)) {
+            if (thread != death.process) continue;  // one of its threads, before the whole process
             death.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             break;
         }
-        // The first stop is at the program's start.
         int signal = WSTOPSIG(status);
-        if (signal == SIGTRAP && death.fatal.si_signo == 0) {
+        if (!started) {  // at the program's start
+            started = true;
+            ptrace(PTRACE_SETOPTIONS, thread, nullptr, PTRACE_O_TRACECLONE);
+            signal = 0;
+        } else if (status >> 16 != 0 || signal == SIGSTOP) {  // a new thread, and its first stop
             signal = 0;
         } else {
-            ptrace(PTRACE_GETSIGINFO, death.process, nullptr, &death.fatal);
+            ptrace(PTRACE_GETSIGINFO, thread, nullptr, &death.fatal);
         }
-        ptrace(PTRACE_CONT, death.process, nullptr, signal);
+        ptrace(PTRACE_CONT, thread, nullptr, signal);
     }
     deadline.request_stop();
     deadline.join();
@@ -203,8 +212,12 @@ TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
         {"free", SIGABRT, SI_TKILL, "none, sent by process ", cutShort + "did not finish in time\nobjects:\n"},
         {"segv-nowhere", SIGSEGV, SEGV_MAPERR, "0x10\n", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
         {"ill-nowhere", SIGILL, ILL_ILLOPN, "0x", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
+        // On a thread of ours, which has a signal stack of its own as the main thread has.
+        {"ill-nowhere-on-a-thread", SIGILL, ILL_ILLOPN, "0x", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
+        // Past the handler's frames and the way back from it in libc, to the write itself, and on.
         {"segv-16", SIGSEGV, SEGV_MAPERR, "0x10\n",
-         "\n  #[0-9]+ 0x[0-9a-f]+ crashing_program\\+0x[0-9a-f]+\n(  #[^\n]*\n)*objects:\n"},
+         "\n  #[0-9]+ 0x[0-9a-f]+ libc\\.so\\.6\\+0x[0-9a-f]+\n  #[0-9]+ {instruction} crashing_program\\+0x[0-9a-f]+\n"
+         "(  #[0-9]+ 0x[0-9a-f]+ [^\n]+\n)+objects:\n"},
     };
     for (const Case& crash : cases) {
         SCOPED_TRACE(crash.how);
@@ -212,19 +225,29 @@ TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
         const TempFolder folder;
         const bool keepsCore = crash.how == "segv-16" && !Sanitizer && CoreName(0);
         const Death death = Crash(folder.Path(), crash.how, keepsCore);
-        EXPECT_TRUE(death.inTime) << "did not die within 10 s";
+        EXPECT_TRUE(death.inTime) << "did not die within 5 s";
         EXPECT_EQ(death.status, 128 + crash.signal) << death.output;
         EXPECT_EQ(death.fatal.si_signo, crash.signal);
         EXPECT_EQ(death.fatal.si_code, crash.code);
 
         const std::vector<fs::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_THAT(*Engine::Files::Read(reports[0]),
-                    AllOf(HasSubstr(fmt::format("\nsignal: {} SIG", crash.signal)),
-                          HasSubstr(fmt::format(" (code {})\naddress: {}", crash.code, crash.address)),
-                          HasSubstr("\nuser: player-1\n"), testing::ContainsRegex("\nregisters:\n  [a-z0-9]+ 0x"),
-                          HasSubstr("\nbacktrace:\n"), testing::ContainsRegex(crash.backtrace),
-                          testing::ContainsRegex("\nmaps:\n.*/crashing_program\n")));
+        const std::string report = Engine::Files::Read(reports[0]).value_or("");
+        std::smatch instruction;
+        ASSERT_TRUE(std::regex_search(report, instruction, std::regex("\ninstruction: (0x[0-9a-f]+)\n"))) << report;
+        EXPECT_THAT(report, AllOf(HasSubstr(fmt::format("\nsignal: {} SIG", crash.signal)),
+                                  HasSubstr(fmt::format(" (code {})\naddress: {}", crash.code, crash.address)),
+                                  HasSubstr("\nuser: player-1\n"),
+                                  testing::ContainsRegex("\nregisters:\n  [a-z0-9]+ 0x"), HasSubstr("\nbacktrace:\n"),
+                                  testing::ContainsRegex(fmt::format(fmt::runtime(crash.backtrace),
+                                                                     fmt::arg("instruction", instruction[1].str()))),
+                                  testing::ContainsRegex("\nmaps:\n.*/crashing_program\n")));
+        if (crash.signal == SIGILL) {  // whose address is that of the instruction
+            EXPECT_THAT(report, HasSubstr("\naddress: " + instruction[1].str() + "\ninstruction: "));
+        }
+        if (crash.how.ends_with("-on-a-thread")) {
+            EXPECT_THAT(report, testing::ContainsRegex("\nthread: [0-9]+ second\n"));
+        }
 
         if (crash.how != "segv-16") continue;
         EXPECT_EQ(reinterpret_cast<uintptr_t>(death.fatal.si_addr), 16);

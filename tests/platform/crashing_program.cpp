@@ -1,9 +1,10 @@
 // Installs the crash handler and then crashes as it is told, for the crash handler's tests:
 //
-//     crashing_program FOLDER free|segv-nowhere|ill-nowhere|segv-16
+//     crashing_program FOLDER free|segv-nowhere|ill-nowhere|ill-nowhere-on-a-thread|segv-16
 //
 // free: a heap found damaged inside free(), once unwinding tables have been registered, as a JIT compiler does.
 // segv-nowhere, ill-nowhere: a write, or an illegal instruction, with a stack pointer that points nowhere.
+// ill-nowhere-on-a-thread: the same on a thread named "second", which gives itself a signal stack as ours do.
 // segv-16: a write to address 16.
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include <link.h>
+#include <pthread.h>
 
+#include "engine/core/signal_stack.h"
 #include "platform/stand_ins/crash_handler.h"
 
 // The sanitisers' own handlers of these signals would end the process with their status, and only ours is tested here.
@@ -95,6 +98,12 @@ int main(int argc, char** argv) {
         WriteWithTheStackNowhere();
     } else if (crash == "ill-nowhere") {
         IllegalInstructionWithTheStackNowhere();
+    } else if (crash == "ill-nowhere-on-a-thread") {
+        std::thread([] {
+            pthread_setname_np(pthread_self(), "second");
+            Engine::GiveThisThreadASignalStack();
+            IllegalInstructionWithTheStackNowhere();
+        }).join();
     } else if (crash == "segv-16") {
         *reinterpret_cast<volatile int*>(unmapped) = 1;
     }
