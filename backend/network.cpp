@@ -50,13 +50,16 @@ std::unordered_set<std::string> SocketsOn(int port) {
 /// The data folder of the backend that holds one of `sockets`, known by the lock that a running backend keeps open in
 /// it. Processes of other users cannot be read, and are passed over.
 std::optional<fs::path> BackendHolding(const std::unordered_set<std::string>& sockets) {
-    std::error_code error;
-    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+    // Processes come and go meanwhile, so every step takes its error rather than throwing it.
+    std::error_code error, fileError;
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
         bool holds = false;
         std::optional<fs::path> lock;
-        for (const fs::directory_entry& file : fs::directory_iterator(process.path() / "fd", error)) {
-            const fs::path target = fs::read_symlink(file.path(), error);
-            if (error) continue;
+        for (fs::directory_iterator file(process->path() / "fd", fileError); !fileError && file != end;
+             file.increment(fileError)) {
+            std::error_code linkError;
+            const fs::path target = fs::read_symlink(file->path(), linkError);
+            if (linkError) continue;
             holds = holds || sockets.contains(target.string());
             if (target.filename() == "lock" && target.parent_path().filename() == "backend") lock = target;
         }
