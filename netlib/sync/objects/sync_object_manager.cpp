@@ -1,5 +1,7 @@
 #include "netlib/sync/objects/sync_object_manager.h"
 
+#include <array>
+
 #include "engine/core/ordered_map.h"
 #include "engine/core/scenes.h"
 #include "netlib/scheme/scheme_reader.h"
@@ -12,9 +14,17 @@ using Engine::Object;
 using Engine::Scenes;
 using SchemeSerialization::SchemeReader;
 
+/// Peers choose the uids of the objects that they spawn, so the table hashes them under the process's key.
+struct KeyedUidHash {
+    size_t operator()(const Uid& uid) const noexcept {
+        const std::array<uint64_t, 2> words{uid.OwnerPeerId(), uid.Serial()};
+        return Engine::KeyedHash({reinterpret_cast<const char*>(words.data()), sizeof words});
+    }
+};
+
 struct Registry {
     std::map<std::string, Engine::Template> templates;
-    Engine::OrderedMap<Uid, Ref<SyncObject>> syncObjects;
+    Engine::OrderedMap<Uid, Ref<SyncObject>, KeyedUidHash> syncObjects;
     uint64_t nextRegistry = 0;
 };
 
