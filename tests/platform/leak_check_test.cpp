@@ -6,17 +6,16 @@
 namespace Testing {
 namespace {
 
-// With the runtime's settings of the test preset, which every sanitised program of the tests runs with.
-TEST(LeakChecker, ScansALoadedLibrarysStorageForAThreadWhereverItLies) {
+// Only AddressSanitizer's builds check for leaks, with the runtime's settings of the test preset, which every
+// sanitised program of the tests runs with.
 #if defined(__SANITIZE_ADDRESS__)
+TEST(LeakChecker, ScansALoadedLibrarysStorageForAThreadWhereverItLies) {
     ChildProcess program("leak_check_program",
                          {(Engine::Files::ProgramFolder() / "libthread_storage_library.so").string()});
     EXPECT_EQ(program.WaitForExit(), 0);
     EXPECT_THAT(program.Output(), testing::ContainsRegex("found in thread [0-9]+\nchecked\n"));
-#else
-    GTEST_SKIP() << "only AddressSanitizer checks for leaks";
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace Testing
