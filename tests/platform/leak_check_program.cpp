@@ -1,7 +1,7 @@
 // Starts threads one after another until one finds its storage in the library given as argument starting 16 bytes
-// into a page, where an older heap put a header of its own, then checks for leaks while that thread still runs.
-// Prints "checked" once the leak checker is back, and ends with 0. A checker that took that heap's header for the
-// bounds of the storage would scan from near address zero and end the program.
+// into a page, where older glibc put a header before such storage, then checks for leaks while that thread still runs.
+// Prints "checked" once the leak checker is back, and ends with 0. A checker that still read that header would take
+// the heap's own header there for the storage's bounds, scan wherever it points, and end the program.
 
 #include <condition_variable>
 #include <cstdint>
