@@ -8,15 +8,19 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
-#include <poll.h>
+#include <stdio.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <ucontext.h>
@@ -44,6 +48,8 @@ constexpr size_t MaxObjects = 256, MaxFrames = 128;
 /// In milliseconds: how long the unwinder has, how long one that is killed then has to end, and how long a thread that
 /// crashes while another writes its report waits for it.
 constexpr int64_t UnwindingTime = 1000, EndingTime = 1000, ReportTime = 3000;
+/// How many reports of one name, that is of one process id in one second, get a name of their own.
+constexpr int MaxNamesake = 100;
 /// So that a game that crashes at every start does not fill the disk.
 constexpr size_t MaxKeptReports = 20;
 
@@ -88,9 +94,9 @@ struct LoadedObjects {
 std::mutex writing;  // for all that follows, up to the handler's own
 bool installed = false;
 std::array<struct sigaction, Signals.size()> previous{};
-// Closed by the handler, so that it can open its files even in a process that has run out of them: the report and the
-// two ends of the unwinder's pipe.
-std::array<int, 3> spareFiles{-1, -1, -1};
+// Closed by the handler, so that it can open its files even in a process that has run out of them: the report, and
+// what it copies into it.
+std::array<int, 2> spareFiles{-1, -1};
 FixedText<PATH_MAX> program;
 Published<FixedText<PATH_MAX>> reportPrefix;  // "<data folder>/crashes/crash-"
 Published<FixedText<256>> userId;
@@ -102,9 +108,39 @@ std::atomic<bool> passedOn = false;
 std::array<char, PATH_MAX + 64> reportPath;
 std::array<char, 4096> reportBuffer;
 
-void WriteAll(int file, std::span<const char> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(file, bytes.data(), bytes.size());
+/// A file that the handler opened, known by what it is as well as by its number: other threads run on, and may close
+/// that number meanwhile, which the system may then give to another file or to a pipe, where a read or a write could
+/// block for ever or change what is not ours.
+struct OwnFile {
+    static OwnFile Open(const char* path, int flags) {
+        OwnFile file{.number = open(path, flags | O_CLOEXEC, 0600)};
+        struct stat status {};
+        if (file.number >= 0 && fstat(file.number, &status) == 0) {
+            file.device = status.st_dev;
+            file.inode = status.st_ino;
+        } else if (file.number >= 0) {
+            close(std::exchange(file.number, -1));
+        }
+        return file;
+    }
+
+    bool IsOpen() const {
+        struct stat status {};
+        return number >= 0 && fstat(number, &status) == 0 && status.st_dev == device && status.st_ino == inode;
+    }
+    void Close() {
+        if (IsOpen()) close(number);
+        number = -1;
+    }
+
+    int number = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+void WriteAll(const OwnFile& file, std::span<const char> bytes) {
+    while (!bytes.empty() && file.IsOpen()) {
+        const ssize_t count = write(file.number, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return;
         bytes = bytes.subspan(count);
@@ -115,7 +151,7 @@ void WriteAll(int file, std::span<const char> bytes) {
 /// fit is left out. Safe in a signal handler.
 class Writer {
 public:
-    Writer(std::span<char> buffer, int file) : _buffer(buffer), _file(file) {}
+    Writer(std::span<char> buffer, const OwnFile* file) : _buffer(buffer), _file(file) {}
     Writer(const Writer&) = delete;
     ~Writer() { Flush(); }
 
@@ -143,8 +179,8 @@ public:
     }
 
     void Flush() {
-        if (_file < 0) return;
-        WriteAll(_file, _buffer.first(_size));
+        if (!_file) return;
+        WriteAll(*_file, _buffer.first(_size));
         _size = 0;
     }
 
@@ -167,7 +203,7 @@ private:
     }
 
     std::span<char> _buffer;
-    int _file;
+    const OwnFile* _file;
     size_t _size = 0;
 };
 
@@ -222,26 +258,26 @@ int64_t Milliseconds() {
     return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
+/// Reads what fits into `buffer`.
 std::string_view ReadThreadName(std::span<char> buffer) {
-    const int file = open("/proc/thread-self/comm", O_RDONLY | O_CLOEXEC);
-    if (file < 0) return "?";
-    const ssize_t count = read(file, buffer.data(), buffer.size());
-    close(file);
+    OwnFile file = OwnFile::Open("/proc/thread-self/comm", O_RDONLY);
+    const ssize_t count = file.IsOpen() ? read(file.number, buffer.data(), buffer.size()) : -1;
+    file.Close();
     std::string_view name(buffer.data(), std::max<ssize_t>(count, 0));
     if (name.ends_with('\n')) name.remove_suffix(1);
     return name.empty() ? "?" : name;
 }
 
-void CopyFile(const char* path, int file) {
-    const int source = open(path, O_RDONLY | O_CLOEXEC);
-    if (source < 0) return;
+void CopyFile(const char* path, const OwnFile& file) {
+    OwnFile source = OwnFile::Open(path, O_RDONLY);
     std::array<char, 1024> block{};
-    for (ssize_t count; (count = read(source, block.data(), block.size())) != 0;) {
+    while (source.IsOpen()) {
+        const ssize_t count = read(source.number, block.data(), block.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) break;
+        if (count <= 0) break;
         WriteAll(file, std::span(block).first(count));
     }
-    close(source);
+    source.Close();
 }
 
 const LoadedObject* ObjectAt(const LoadedObjects& loaded, uintptr_t address) {
@@ -267,7 +303,7 @@ void WriteStamp(Writer& out, time_t seconds, std::string_view dateSeparator, std
 }
 
 struct Unwinding {
-    int file;
+    const OwnFile& file;
     const LoadedObjects& loaded;
     int count = 0;
 };
@@ -277,7 +313,7 @@ _Unwind_Reason_Code WriteFrameIntoTheReport(_Unwind_Context* context, void* data
     const uintptr_t address = _Unwind_GetIP(context);
     if (address == 0) return _URC_END_OF_STACK;  // below the program's entry
     {
-        Writer out(reportBuffer, unwinding.file);  // written at once, so that a fault on the next frame keeps this one
+        Writer out(reportBuffer, &unwinding.file);  // written at once, so that a fault on the next frame keeps this one
         out << "  #";
         out.Decimal(unwinding.count) << ' ';
         out.Hex(address);
@@ -296,8 +332,9 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
 }
 
 /// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
-/// abort() unblocks, and their handlers are the default ones.
-[[noreturn]] void Unwind(int file, pid_t crashed) {
+/// abort() unblocks, and their handlers are the default ones. Its descriptors are its own copies, which the crashed
+/// process's threads cannot close.
+[[noreturn]] void Unwind(const OwnFile& file, pid_t crashed) {
     for (const auto& [signal, name] : Signals) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
@@ -315,16 +352,21 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
     __builtin_unreachable();
 }
 
-/// Whether the unwinder has ended within `milliseconds`. Only it holds the pipe's other end, which closes as it ends.
-bool WaitForTheUnwinder(int pipe, int64_t milliseconds) {
+/// Whether the unwinder has ended within `milliseconds`, and how. Only the system's word on the child itself counts: a
+/// descriptor that it would close as it ends could be closed or reused by another thread meanwhile.
+bool WaitForTheUnwinder(pid_t unwinder, int64_t milliseconds, siginfo_t& end) {
     const int64_t deadline = Milliseconds() + milliseconds;
-    for (int64_t left = milliseconds; left > 0; left = deadline - Milliseconds()) {
-        pollfd ended{.fd = pipe, .events = POLLIN, .revents = 0};
-        const int count = poll(&ended, 1, static_cast<int>(left));
-        if (count > 0) return true;
-        if (count == 0 || errno != EINTR) return false;
+    for (;;) {
+        end = {};
+        if (waitid(P_PID, unwinder, &end, WEXITED | WNOHANG | __WALL) == 0) {
+            if (end.si_pid == unwinder) return true;
+        } else if (errno != EINTR) {
+            return true;  // ECHILD: another thread has waited for it, so it has ended
+        }
+        if (Milliseconds() >= deadline) return false;
+        const timespec pause{0, 1'000'000};
+        nanosleep(&pause, nullptr);
     }
-    return false;
 }
 
 /// Unwinds in a child process with a copy of this one's memory, since the system's unwinder may wait on a lock that the
@@ -332,38 +374,44 @@ bool WaitForTheUnwinder(int pipe, int64_t milliseconds) {
 /// is killed at a deadline. The raw system call runs no fork handlers and takes no lock, and the child continues on a
 /// copy of this stack, through the signal's frame into the code that crashed. Each frame goes into the report as it is
 /// found, through the file that both share, so that whatever stops the child keeps the frames before.
-void WriteBacktrace(int file) {
-    std::array<int, 2> pipe{-1, -1};
+void WriteBacktrace(const OwnFile& file) {
     const pid_t crashed = getpid();
-    long unwinder = -1;
-    if (pipe2(pipe.data(), O_CLOEXEC) == 0) {
-        unwinder = syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);  // a process that signals no end
-        if (unwinder == 0) Unwind(file, crashed);
-        close(pipe[1]);
-    }
-    Writer out(reportBuffer, file);
+    // A process that signals no end, so that no handler of SIGCHLD runs and no wait for any child takes it.
+    const long unwinder = syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);
+    if (unwinder == 0) Unwind(file, crashed);
+    Writer out(reportBuffer, &file);
     if (unwinder < 0) {
         out << "  not written: the unwinder could not start\n";
-        if (pipe[0] >= 0) close(pipe[0]);
         return;
     }
-    const bool inTime = WaitForTheUnwinder(pipe[0], UnwindingTime);
-    bool ended = inTime;
+    siginfo_t end{};
+    const bool inTime = WaitForTheUnwinder(static_cast<pid_t>(unwinder), UnwindingTime, end);
     if (!inTime) {
         kill(static_cast<pid_t>(unwinder), SIGKILL);
-        ended = WaitForTheUnwinder(pipe[0], EndingTime);
-    }
-    close(pipe[0]);
-    int status = 0;
-    // One that has closed its end is ending: it can be waited for.
-    while (ended && waitpid(static_cast<pid_t>(unwinder), &status, __WALL) < 0 && errno == EINTR) {
-    }
-    if (!inTime) {
+        WaitForTheUnwinder(static_cast<pid_t>(unwinder), EndingTime, end);  // else it ends with this process
         out << "  cut short: the unwinder did not finish in time\n";
-    } else if (WIFSIGNALED(status)) {
+    } else if (end.si_code == CLD_KILLED || end.si_code == CLD_DUMPED) {
         out << "  cut short: the unwinder ended by signal ";
-        out.Decimal(WTERMSIG(status)) << ' ' << SignalName(WTERMSIG(status)) << '\n';
+        out.Decimal(end.si_status) << ' ' << SignalName(end.si_status) << '\n';
     }
+}
+
+/// Opens a report of a name that no other file has: "crash-<date>-<time>-<process>.txt", or if a report of this process
+/// id in this second is there already, "crash-<date>-<time>-<process>.<n>.txt".
+OwnFile CreateReport(time_t seconds) {
+    for (int namesake = 1; namesake <= MaxNamesake; ++namesake) {
+        Writer path(reportPath, nullptr);
+        path << reportPrefix.Get().View();
+        WriteStamp(path, seconds, "", "-", "");
+        path << '-';
+        path.Decimal(getpid());
+        if (namesake > 1) path << '.';
+        if (namesake > 1) path.Decimal(namesake);
+        path << ReportSuffix;
+        OwnFile file = OwnFile::Open(path.Terminated(), O_WRONLY | O_CREAT | O_EXCL);
+        if (file.number >= 0 || errno != EEXIST) return file;
+    }
+    return {};
 }
 
 void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
@@ -375,15 +423,10 @@ void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
     std::array<char, 64> threadName{};
     const std::string_view thread = ReadThreadName(threadName);
 
-    Writer path(reportPath, -1);
-    path << reportPrefix.Get().View();
-    WriteStamp(path, now.tv_sec, "", "-", "");
-    path << '-';
-    path.Decimal(getpid()) << ReportSuffix;
-    const int file = open(path.Terminated(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) return;
+    OwnFile file = CreateReport(now.tv_sec);
+    if (file.number < 0) return;
     {
-        Writer out(reportBuffer, file);
+        Writer out(reportBuffer, &file);
         out << "Aerovant crash report\nsignal: ";
         out.Decimal(signal) << ' ' << SignalName(signal) << " (code ";
         out.Decimal(info.si_code) << ")\naddress: ";
@@ -405,7 +448,7 @@ void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
     }  // so that all of this is in the file before anything runs that could fault or block
     WriteBacktrace(file);
     {
-        Writer out(reportBuffer, file);
+        Writer out(reportBuffer, &file);
         out << "objects:\n";
         const LoadedObjects& loaded = objects.Get();
         for (const LoadedObject& object : std::span(loaded.list).first(loaded.count)) {
@@ -416,22 +459,24 @@ void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
         out << "maps:\n";
     }
     CopyFile("/proc/self/maps", file);
-    close(file);
+    file.Close();
 }
 
 void RestorePrevious() {
     for (size_t index = 0; index < Signals.size(); ++index) sigaction(Signals[index].first, &previous[index], nullptr);
 }
 
-/// Does what would have been done without us: the handler from before runs, or the default action comes. A fault that
-/// the kernel raised comes again as soon as this handler returns, from the same instruction under the action restored,
-/// so that a core records the fault itself. A signal that a process sent is sent again, and comes then too, since it is
-/// blocked until then.
+/// Does what would have been done without us: the handler from before runs, or the default action comes. Then the
+/// signal is queued again to this thread as it came, with its code, address and sender, to come as soon as this handler
+/// returns, since it is blocked until then. So a fault that the kernel raised ends the process before its instruction
+/// runs again, with the registers of the fault; a signal that a process sent records that process, not this one; and a
+/// signal with a fault's code that comes only once, such as one that a thread queued to itself or the kernel's
+/// asynchronous report of a memory error, ends the process too. A process may queue any code to itself.
 void PassOn(int signal, siginfo_t* info, void* context) {
     const struct sigaction& before = PreviousFor(signal);
-    if (before.sa_handler == SIG_IGN) return;
+    if (before.sa_handler == SIG_IGN) return;  // where the kernel's fault comes again, and then by force
     if (before.sa_handler == SIG_DFL) {
-        if (info->si_code <= 0) tgkill(getpid(), gettid(), signal);
+        if (syscall(SYS_rt_tgsigqueueinfo, getpid(), gettid(), signal, info) != 0) tgkill(getpid(), gettid(), signal);
     } else if ((before.sa_flags & SA_SIGINFO) != 0) {
         before.sa_sigaction(signal, info, context);
     } else {
@@ -475,7 +520,7 @@ void ReadBuildId(const char* notes, size_t size, FixedText<64>& buildId) {
         const size_t nameOffset = offset + sizeof note, valueOffset = nameOffset + aligned(note.n_namesz);
         if (valueOffset + note.n_descsz > size) return;
         if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(notes + nameOffset, "GNU", 4) == 0) {
-            Writer hex(buildId.bytes, -1);
+            Writer hex(buildId.bytes, nullptr);
             for (const char byte : std::span(notes + valueOffset, std::min<size_t>(note.n_descsz, 32))) {
                 hex << "0123456789abcdef"[static_cast<uint8_t>(byte) >> 4] << "0123456789abcdef"[byte & 15];
             }
@@ -509,6 +554,33 @@ void NoteLoadedObjects() {
     next.count = 0;
     dl_iterate_phdr(NoteObject, &next);
     objects.Publish();
+}
+
+/// Renames `from` to `to` unless a file is there: 0, or the error.
+int RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot rename so. A link fails where a file is; where there are no links, look first.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM) return errno;
+    if (access(to.c_str(), F_OK) == 0) return EEXIST;
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// Renames "….txt" to "….seen.txt", or where a seen report has that name, to "….<n>.seen.txt".
+std::optional<fs::path> MarkSeen(const fs::path& report) {
+    const std::string& path = report.native();
+    const std::string stem = path.substr(0, path.size() - ReportSuffix.size());
+    for (int namesake = 1; namesake <= MaxNamesake; ++namesake) {
+        fs::path seen = stem + (namesake == 1 ? "" : "." + std::to_string(namesake)) + std::string(SeenSuffix);
+        const int error = RenameWithoutReplacing(report, seen);
+        if (error == 0) return seen;
+        if (error != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 /// Names begin with the time, so that their order is that of the crashes. The reports that this start names all stay.
@@ -584,17 +656,19 @@ std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder / ReportsFolder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(ReportPrefix) && name.ends_with(ReportSuffix) && !name.ends_with(SeenSuffix) &&
-            entry.is_regular_file(error)) {
+        if (!name.starts_with(ReportPrefix) || !name.ends_with(ReportSuffix) || name.ends_with(SeenSuffix) ||
+            !entry.is_regular_file(error)) {
+            continue;
+        }
+        if (entry.file_size(error) == 0 && !error) {
+            fs::remove(entry.path(), error);  // a crash on a full disk: it holds nothing to read
+        } else {
             unseen.push_back(entry.path());
         }
     }
     std::ranges::sort(unseen);
     for (fs::path& report : unseen) {
-        fs::path seen = report;
-        seen.replace_extension(SeenSuffix);
-        fs::rename(report, seen, error);
-        if (!error) report = std::move(seen);  // else it is named again at the next start
+        if (std::optional<fs::path> seen = MarkSeen(report)) report = std::move(*seen);  // else named again next time
     }
     RemoveTheOldestSeen(dataFolder / ReportsFolder, unseen);
     return unseen;

@@ -5,11 +5,13 @@
 #include <vector>
 
 /// Writes a report of a crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) into "crashes" in a data folder, and then lets
-/// the process die as it would have: the handler that was there before runs, or the signal's default action, so that
-/// the exit status and the core dump are the same as without it. From the signal to the process's end, nothing waits on
-/// a lock or allocates: the handler makes only system calls over what was prepared beforehand, and the backtrace comes
-/// from a child process, which may block or fault, and is killed at a deadline. The process dies within about two
-/// seconds, whatever the state of its heap. This is process-wide, unlike the worlds that use it.
+/// the process die as it would have: the handler that was there before runs, or the signal comes again as it came, with
+/// its code, address and sender, under the default action, so that the exit status and the core dump are the same as
+/// without it. From the signal to the process's end, nothing waits on a lock or allocates, and nothing waits without a
+/// deadline: the handler makes only system calls over what was prepared beforehand, and the backtrace comes from a
+/// child process, which may block or fault, and is killed at a deadline. The process dies within about two seconds,
+/// whatever the state of its heap or what its other threads do meanwhile. This is process-wide, unlike the worlds that
+/// use it.
 ///
 /// A report names the signal, the faulting address, the thread, the crash user id and the time, gives the registers and
 /// the raw backtrace, with each loaded object's base and build id, and the process's memory map.
@@ -26,8 +28,10 @@ void Uninstall();
 /// Who the reports name from now on. It also notes the objects loaded since. Any thread.
 void SetUserId(std::string_view id);
 
-/// The reports in the data folder that no start has seen, oldest first. Each is renamed once seen, to "….seen.txt",
-/// and its new path is given. Of the seen reports, the newest 20 are kept, and all of those given.
+/// The reports in the data folder that no start has seen, oldest first. Each is renamed once seen, to "….seen.txt", or
+/// "….<n>.seen.txt" where a seen report has that name, and its new path is given. A report of 0 bytes, which a crash
+/// on a full disk leaves, is removed and not given. Of the seen reports, the newest 20 are kept, and all of those
+/// given.
 std::vector<std::filesystem::path> TakeUnseenReports(const std::filesystem::path& dataFolder);
 
 }  // namespace Platform::CrashHandler

@@ -1,10 +1,12 @@
 #include "platform/stand_ins/crash_handler.h"
 
 #include <csignal>
+#include <ctime>
 #include <regex>
 
 #include <elf.h>
 #include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
@@ -24,6 +26,7 @@ namespace CrashHandler = Platform::CrashHandler;
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // Which also replaces the heap, and turns core dumps off.
@@ -78,6 +81,46 @@ TEST(CrashHandler, ReportsAndThenPassesTheSignalToTheHandlerFromBefore) {
     EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "reported once uninstalled";
 }
 
+// In the child process of a death test: a report of this process's id in this second and in the next is there already.
+void CrashBesideReportsOfItsName(const fs::path& folder) {
+    const fs::path crashes = folder / "crashes";
+    fs::create_directories(crashes);
+    const std::time_t now = std::time(nullptr);
+    for (const std::time_t second : {now, now + 1}) {
+        Engine::Files::WriteAtomically(
+            crashes / fmt::format("crash-{:%Y%m%d-%H%M%S}-{}.txt", fmt::gmtime(second), getpid()), "earlier");
+    }
+    CrashWithAHandlerBefore(folder, false);
+}
+
+// Where a process of the same id crashed in the same second, as where a container's game always has the same id, or a
+// clock was set back.
+TEST(CrashHandler, KeepsEveryReportThatHasTheNameOfAnother) {
+    const TempFolder folder;
+    EXPECT_EXIT(CrashBesideReportsOfItsName(folder.Path()), testing::ExitedWithCode(3), "the handler from before");
+    std::vector<std::string> texts;
+    for (const fs::path& report : CrashHandler::TakeUnseenReports(folder.Path())) {
+        texts.push_back(Engine::Files::Read(report).value_or("").substr(0, 21));
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("earlier", "earlier", "Aerovant crash report"));
+
+    // A start names an unseen report beside a seen one of its name, and keeps both. One of 0 bytes, from a crash on a
+    // full disk, holds nothing to read.
+    const fs::path crashes = folder.Path() / "crashes";
+    const std::string name = "crash-20260101-000010-1";
+    Engine::Files::WriteAtomically(crashes / (name + ".seen.txt"), "seen");
+    Engine::Files::WriteAtomically(crashes / (name + ".2.seen.txt"), "seen too");
+    Engine::Files::WriteAtomically(crashes / (name + ".txt"), "unseen");
+    Engine::Files::WriteAtomically(crashes / "crash-20260101-000011-1.txt", "");
+    const std::vector<fs::path> named = CrashHandler::TakeUnseenReports(folder.Path());
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named[0].filename(), name + ".3.seen.txt");
+    EXPECT_EQ(Engine::Files::Read(named[0]), "unseen");
+    EXPECT_EQ(Engine::Files::Read(crashes / (name + ".seen.txt")), "seen");
+    EXPECT_EQ(Engine::Files::Read(crashes / (name + ".2.seen.txt")), "seen too");
+    EXPECT_FALSE(fs::exists(crashes / "crash-20260101-000011-1.txt"));
+}
+
 /// How a run of the crashing program ended.
 struct Death {
     pid_t process = 0;
@@ -87,10 +130,18 @@ struct Death {
     std::string output;
 };
 
+/// Whether the thread `id` leads a process of its own, as the crash handler's unwinder does, rather than being one of a
+/// process's threads.
+bool LeadsAProcess(pid_t id) {
+    const std::string status = Engine::Files::Read(fmt::format("/proc/{}/status", id)).value_or("");
+    return status.find(fmt::format("\nTgid:\t{}\n", id)) != std::string::npos;
+}
+
 /// Runs the crashing program in `folder`, where its core goes if it keeps one and the system writes cores where a
 /// process runs. It is traced, so that the signal that it dies of can be seen on any system, and killed if it is still
-/// there after 5 s.
-Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
+/// there after 5 s. When it raises SIGUSR1, it is sent a SIGSEGV. If it `holdsTheReport`, the thread that starts the
+/// unwinder is kept from going on, so that the report is never finished.
+Death Crash(const fs::path& folder, const std::string& how, bool keepsCore, bool holdsTheReport = false) {
     std::vector<std::string> arguments = {(Engine::Files::ProgramFolder() / "crashing_program").string(),
                                           folder.string(), how};
     // glibc's word on a damaged heap goes to standard error, and not to the terminal.
@@ -148,7 +199,15 @@ Death Crash(const fs::path& folder, const std::string& how, bool keepsCore) {
             started = true;
             ptrace(PTRACE_SETOPTIONS, thread, nullptr, PTRACE_O_TRACECLONE);
             signal = 0;
+        } else if (status >> 16 == PTRACE_EVENT_CLONE && holdsTheReport) {
+            unsigned long made = 0;
+            ptrace(PTRACE_GETEVENTMSG, thread, nullptr, &made);
+            if (LeadsAProcess(static_cast<pid_t>(made))) continue;  // left stopped until the process ends
+            signal = 0;
         } else if (status >> 16 != 0 || signal == SIGSTOP) {  // a new thread, and its first stop
+            signal = 0;
+        } else if (signal == SIGUSR1) {
+            kill(death.process, SIGSEGV);
             signal = 0;
         } else {
             ptrace(PTRACE_GETSIGINFO, thread, nullptr, &death.fatal);
@@ -197,68 +256,107 @@ std::optional<siginfo_t> SignalInCore(const fs::path& core) {
     return std::nullopt;
 }
 
-// Whatever the state of the heap, the unwinder or the stack, the report has its header, and the process dies of its
-// own signal in a second or two. The one that the kernel raised is the one that the core records.
+// Whatever the state of the heap, the unwinder, the stack or the process's descriptors, the report has its header, and
+// the process dies of its own signal in a second or two. Its last signal, and its core, say what they would have said
+// without the handler: the fault that the kernel raised, or the signal that a process sent and who sent it.
 TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
+    enum class Sender { None, Itself, Tracer };
     struct Case {
         std::string how;
         int signal;
         int code;
-        std::string address;
+        Sender sender;
         std::string backtrace;  ///< a pattern
+        std::string thread;     ///< a pattern
+        bool core = false;      ///< whether to read the core, where the system writes one into the folder
     };
-    const std::string cutShort = "\n  cut short: the unwinder ";
+    const std::string cutShort = "\n  cut short: the unwinder ",
+                      anyFrames = "(  #[0-9]+ 0x[0-9a-f]+ [^\n]+\n)+objects:\n";
+    const std::string blocked = cutShort + "did not finish in time\nobjects:\n",
+                      faulted = cutShort + "ended by signal 11 SIGSEGV\nobjects:\n";
     const Case cases[] = {
-        {"free", SIGABRT, SI_TKILL, "none, sent by process ", cutShort + "did not finish in time\nobjects:\n"},
-        {"segv-nowhere", SIGSEGV, SEGV_MAPERR, "0x10\n", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
-        {"ill-nowhere", SIGILL, ILL_ILLOPN, "0x", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
-        // On a thread of ours, which has a signal stack of its own as the main thread has.
-        {"ill-nowhere-on-a-thread", SIGILL, ILL_ILLOPN, "0x", cutShort + "ended by signal 11 SIGSEGV\nobjects:\n"},
+        {"free", SIGABRT, SI_TKILL, Sender::Itself, blocked, "crashing_progra"},
+        // Where nothing but the unwinder itself can tell whether it has ended.
+        {"free-while-pipes-close", SIGABRT, SI_TKILL, Sender::Itself, blocked, "crashing_progra"},
+        {"free-while-pipes-change", SIGABRT, SI_TKILL, Sender::Itself, blocked, "crashing_progra"},
+        {"segv-nowhere", SIGSEGV, SEGV_MAPERR, Sender::None, faulted, "crashing_progra"},
+        {"ill-nowhere", SIGILL, ILL_ILLOPN, Sender::None, faulted, "crashing_progra"},
+        // On threads of ours, which have a signal stack of their own as the main thread has.
+        {"ill-nowhere-on-the-worker", SIGILL, ILL_ILLOPN, Sender::None, faulted, "worker"},
+        {"ill-nowhere-on-the-signal-watcher", SIGILL, ILL_ILLOPN, Sender::None, faulted, "[^\n]+"},
         // Past the handler's frames and the way back from it in libc, to the write itself, and on.
-        {"segv-16", SIGSEGV, SEGV_MAPERR, "0x10\n",
-         "\n  #[0-9]+ 0x[0-9a-f]+ libc\\.so\\.6\\+0x[0-9a-f]+\n  #[0-9]+ {instruction} crashing_program\\+0x[0-9a-f]+\n"
-         "(  #[0-9]+ 0x[0-9a-f]+ [^\n]+\n)+objects:\n"},
+        {"segv-16", SIGSEGV, SEGV_MAPERR, Sender::None,
+         "\n  #[0-9]+ 0x[0-9a-f]+ libc\\.so\\.6\\+0x[0-9a-f]+\n  #[0-9]+ {instruction} "
+         "crashing_program\\+0x[0-9a-f]+\n" +
+             anyFrames,
+         "crashing_progra", true},
+        // A fault's code on a signal that does not come again.
+        {"segv-queued", SIGSEGV, SEGV_MAPERR, Sender::None, anyFrames, "crashing_progra", true},
+        {"segv-sent", SIGSEGV, SI_USER, Sender::Tracer, anyFrames, "crashing_progra", true},
     };
     for (const Case& crash : cases) {
         SCOPED_TRACE(crash.how);
-        if (crash.how == "free" && Sanitizer) continue;  // its heap is not glibc's
+        if (crash.how.starts_with("free") && Sanitizer) continue;  // its heap is not glibc's
         const TempFolder folder;
-        const bool keepsCore = crash.how == "segv-16" && !Sanitizer && CoreName(0);
+        const bool keepsCore = crash.core && !Sanitizer && CoreName(0);
         const Death death = Crash(folder.Path(), crash.how, keepsCore);
         EXPECT_TRUE(death.inTime) << "did not die within 5 s";
         EXPECT_EQ(death.status, 128 + crash.signal) << death.output;
-        EXPECT_EQ(death.fatal.si_signo, crash.signal);
-        EXPECT_EQ(death.fatal.si_code, crash.code);
+        const pid_t sender = crash.sender == Sender::Tracer ? getpid() : death.process;
+        const auto expectSignal = [&](const siginfo_t& info) {
+            EXPECT_EQ(info.si_signo, crash.signal);
+            EXPECT_EQ(info.si_code, crash.code);
+            if (crash.sender != Sender::None) {
+                EXPECT_EQ(info.si_pid, sender);
+            }
+            if (crash.signal == SIGSEGV && crash.sender == Sender::None) {
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(info.si_addr), 16);
+            }
+        };
+        expectSignal(death.fatal);
 
+        // Each case goes on to the next one when it fails.
         const std::vector<fs::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
-        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports.size(), 1);
+        if (reports.size() != 1) continue;
         const std::string report = Engine::Files::Read(reports[0]).value_or("");
         std::smatch instruction;
-        ASSERT_TRUE(std::regex_search(report, instruction, std::regex("\ninstruction: (0x[0-9a-f]+)\n"))) << report;
+        const bool hasInstruction =
+            std::regex_search(report, instruction, std::regex("\ninstruction: (0x[0-9a-f]+)\n"));
+        EXPECT_TRUE(hasInstruction) << report;
+        if (!hasInstruction) continue;
+        const std::string address = crash.sender != Sender::None ? fmt::format("none, sent by process {}\n", sender)
+                                    : crash.signal == SIGSEGV    ? "0x10\n"
+                                                                 : instruction[1].str() + "\n";
         EXPECT_THAT(report, AllOf(HasSubstr(fmt::format("\nsignal: {} SIG", crash.signal)),
-                                  HasSubstr(fmt::format(" (code {})\naddress: {}", crash.code, crash.address)),
+                                  HasSubstr(fmt::format(" (code {})\naddress: {}", crash.code, address)),
+                                  testing::ContainsRegex(fmt::format("\nthread: [0-9]+ {}\n", crash.thread)),
                                   HasSubstr("\nuser: player-1\n"),
                                   testing::ContainsRegex("\nregisters:\n  [a-z0-9]+ 0x"), HasSubstr("\nbacktrace:\n"),
                                   testing::ContainsRegex(fmt::format(fmt::runtime(crash.backtrace),
                                                                      fmt::arg("instruction", instruction[1].str()))),
                                   testing::ContainsRegex("\nmaps:\n.*/crashing_program\n")));
-        if (crash.signal == SIGILL) {  // whose address is that of the instruction
-            EXPECT_THAT(report, HasSubstr("\naddress: " + instruction[1].str() + "\ninstruction: "));
-        }
-        if (crash.how.ends_with("-on-a-thread")) {
-            EXPECT_THAT(report, testing::ContainsRegex("\nthread: [0-9]+ second\n"));
-        }
 
-        if (crash.how != "segv-16") continue;
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(death.fatal.si_addr), 16);
         if (!keepsCore) continue;
         const fs::path core = folder.Path() / *CoreName(death.process);
         const std::optional<siginfo_t> recorded = SignalInCore(core);
-        ASSERT_TRUE(recorded) << "no core with a signal at " << core;
-        EXPECT_EQ(recorded->si_signo, SIGSEGV);
-        EXPECT_EQ(recorded->si_code, SEGV_MAPERR);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(recorded->si_addr), 16);
+        EXPECT_TRUE(recorded) << "no core with a signal at " << core;
+        if (recorded) expectSignal(*recorded);
     }
+}
+
+// A thread that crashes while another writes the report waits for it, but not for ever: then its own crash ends the
+// process.
+TEST(CrashHandler, ASecondCrashEndsTheProcessWhenTheFirstReportTakesTooLong) {
+    const TempFolder folder;
+    const Death death = Crash(folder.Path(), "second-crash", false, true);
+    EXPECT_TRUE(death.inTime) << "did not die within 5 s";
+    EXPECT_EQ(death.status, 128 + SIGILL) << death.output;
+    EXPECT_EQ(death.fatal.si_signo, SIGILL);
+    const std::vector<fs::path> reports = CrashHandler::TakeUnseenReports(folder.Path());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(Engine::Files::Read(reports[0]).value_or(""),
+                AllOf(HasSubstr("\nsignal: 11 SIGSEGV (code 1)\naddress: 0x10\n"), Not(HasSubstr("\nobjects:\n"))));
 }
 
 }  // namespace

@@ -1,23 +1,38 @@
 // Installs the crash handler and then crashes as it is told, for the crash handler's tests:
 //
-//     crashing_program FOLDER free|segv-nowhere|ill-nowhere|ill-nowhere-on-a-thread|segv-16
+//     crashing_program FOLDER HOW
 //
 // free: a heap found damaged inside free(), once unwinding tables have been registered, as a JIT compiler does.
+// free-while-pipes-close, free-while-pipes-change: the same, while another thread closes every pipe that the process
+//     has, or puts another file that reads as ready in its place.
 // segv-nowhere, ill-nowhere: a write, or an illegal instruction, with a stack pointer that points nowhere.
-// ill-nowhere-on-a-thread: the same on a thread named "second", which gives itself a signal stack as ours do.
+// ill-nowhere-on-the-worker, ill-nowhere-on-the-signal-watcher: the illegal instruction on those threads of ours.
 // segv-16: a write to address 16.
+// segv-queued: a SIGSEGV that the thread queues to itself, with the code and address of a write to 16.
+// segv-sent: raises SIGUSR1, which asks whoever traces it to send it a SIGSEGV, and waits for it.
+// second-crash: a write to address 16, and a trap on a second thread once the first crash's report is there.
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <thread>
 
+#include <fcntl.h>
 #include <link.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
-#include "engine/core/signal_stack.h"
+#include "engine/core/background.h"
+#include "engine/core/world.h"
+#include "platform/signal_watcher.h"
 #include "platform/stand_ins/crash_handler.h"
 
 // The sanitisers' own handlers of these signals would end the process with their status, and only ours is tested here.
@@ -66,6 +81,28 @@ void FreeTwice() {
     std::free(block);
 }
 
+void Pause(long milliseconds) {
+    const timespec pause{milliseconds / 1000, milliseconds % 1000 * 1'000'000};
+    nanosleep(&pause, nullptr);
+}
+
+/// Over and over, for every descriptor that is a pipe: closes it, or puts /dev/null, which always reads as ready, in
+/// its place. With system calls alone, since the heap's lock is held once the crash has come.
+[[noreturn]] void TamperWithPipes(bool replace) {
+    const int ready = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    for (;;) {
+        for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+            struct stat status {};
+            if (fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) continue;
+            if (replace) {
+                dup2(ready, descriptor);
+            } else {
+                close(descriptor);
+            }
+        }
+    }
+}
+
 [[noreturn]] void WriteWithTheStackNowhere() {
 #if defined(__x86_64__)
     asm volatile("mov $24, %rsp\n\tpushq $0");  // writes at 16
@@ -84,6 +121,10 @@ void FreeTwice() {
     __builtin_trap();
 }
 
+[[noreturn]] void WaitForever() {
+    for (;;) pause();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,20 +132,44 @@ int main(int argc, char** argv) {
     Platform::CrashHandler::Install(argv[1]);
     Platform::CrashHandler::SetUserId("player-1");
     const std::string_view crash = argv[2];
-    if (crash == "free") {
+    if (crash.starts_with("free")) {
         RegisterTheProgramsUnwindingTables();
+        if (crash != "free") std::thread(TamperWithPipes, crash.ends_with("change")).detach();
         FreeTwice();
     } else if (crash == "segv-nowhere") {
         WriteWithTheStackNowhere();
     } else if (crash == "ill-nowhere") {
         IllegalInstructionWithTheStackNowhere();
-    } else if (crash == "ill-nowhere-on-a-thread") {
-        std::thread([] {
-            pthread_setname_np(pthread_self(), "second");
-            Engine::GiveThisThreadASignalStack();
-            IllegalInstructionWithTheStackNowhere();
-        }).join();
+    } else if (crash == "ill-nowhere-on-the-worker") {
+        Engine::World world;
+        const Engine::World::Enter entered(world);
+        static_cast<void>(Engine::RunInBackground(IllegalInstructionWithTheStackNowhere));
+        WaitForever();
+    } else if (crash == "ill-nowhere-on-the-signal-watcher") {
+        const Platform::SignalWatcher watcher(SIGUSR2, IllegalInstructionWithTheStackNowhere);
+        std::raise(SIGUSR2);
+        WaitForever();
     } else if (crash == "segv-16") {
+        *reinterpret_cast<volatile int*>(unmapped) = 1;
+    } else if (crash == "segv-queued") {
+        siginfo_t info{};
+        info.si_signo = SIGSEGV;
+        info.si_code = SEGV_MAPERR;
+        info.si_addr = reinterpret_cast<void*>(unmapped);
+        syscall(SYS_rt_tgsigqueueinfo, getpid(), gettid(), SIGSEGV, &info);
+    } else if (crash == "segv-sent") {
+        std::signal(SIGUSR1, SIG_IGN);  // and so only a tracer sees it
+        std::raise(SIGUSR1);
+        WaitForever();
+    } else if (crash == "second-crash") {
+        std::thread([folder = std::filesystem::path(argv[1]) / "crashes"] {
+            pthread_setname_np(pthread_self(), "second");
+            for (int waited = 0; waited < 10'000; ++waited) {
+                std::error_code error;
+                if (!std::filesystem::is_empty(folder, error) && !error) __builtin_trap();
+                Pause(1);
+            }
+        }).detach();
         *reinterpret_cast<volatile int*>(unmapped) = 1;
     }
     return 2;
