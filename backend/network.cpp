@@ -1,14 +1,21 @@
 #include "backend/network.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <filesystem>
+#include <climits>
+#include <cstring>
 #include <fstream>
-#include <optional>
+#include <memory>
 #include <sstream>
-#include <unordered_set>
+#include <stdexcept>
+#include <string_view>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,10 +24,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A number that fills `text`, in the given base.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, int base) {
+    Number value{};
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
+
 /// The inodes of this user's sockets bound to `port`: TCP ones that listen, and UDP ones. Each line of the kernel's
-/// tables reads "sl local-address remote-address state … uid timeout inode", with the port in hex after the address.
-std::unordered_set<std::string> SocketsOn(int port) {
-    std::unordered_set<std::string> inodes;
+/// tables reads "sl local-address:port remote-address:port state … uid timeout inode …", with the port in hex.
+std::unordered_set<uint64_t> SocketsOn(int port) {
+    std::unordered_set<uint64_t> inodes;
     const std::string user = std::to_string(getuid());
     for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
         std::ifstream lines(fs::path("/proc/net") / table);
@@ -33,42 +50,71 @@ std::unordered_set<std::string> SocketsOn(int port) {
                   inode)) {
                 continue;
             }
-            const size_t colon = local.rfind(':');
-            int localPort = -1;
-            if (colon == std::string::npos ||
-                std::from_chars(local.data() + colon + 1, local.data() + local.size(), localPort, 16).ec !=
-                    std::errc{}) {
-                continue;
-            }
             const bool listens = table[0] == 'u' || state == "0A";
-            if (localPort == port && listens && uid == user) inodes.insert("socket:[" + inode + "]");
+            if (!listens || uid != user) continue;
+            const std::string_view where = local;
+            const size_t colon = where.find(':');
+            if (colon == std::string_view::npos || ParseNumber<int>(where.substr(colon + 1), 16) != port) continue;
+            if (const std::optional<uint64_t> number = ParseNumber<uint64_t>(inode, 10)) inodes.insert(*number);
         }
     }
     return inodes;
 }
 
-/// The data folder of the backend that holds one of `sockets`, known by the lock that a running backend keeps open in
-/// it. Processes of other users cannot be read, and are passed over.
-std::optional<fs::path> BackendHolding(const std::unordered_set<std::string>& sockets) {
-    // Processes come and go meanwhile, so every step takes its error rather than throwing it.
-    std::error_code error, fileError;
-    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
-        bool holds = false;
-        std::optional<fs::path> lock;
-        for (fs::directory_iterator file(process->path() / "fd", fileError); !fileError && file != end;
-             file.increment(fileError)) {
-            std::error_code linkError;
-            const fs::path target = fs::read_symlink(file->path(), linkError);
-            if (linkError) continue;
-            holds = holds || sockets.contains(target.string());
-            if (target.filename() == "lock" && target.parent_path().filename() == "backend") lock = target;
-        }
-        if (holds && lock) return lock->parent_path().parent_path();
-    }
-    return std::nullopt;
+struct CloseFolder {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+using Folder = std::unique_ptr<DIR, CloseFolder>;
+
+/// The folder `name` in the open folder `parent`, or none if it cannot be opened.
+Folder OpenFolder(int parent, const char* name) {
+    const int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const folder = descriptor < 0 ? nullptr : fdopendir(descriptor);
+    if (descriptor >= 0 && !folder) close(descriptor);
+    return Folder(folder);
+}
+
+/// The inode of a descriptor whose target reads "socket:[inode]".
+std::optional<uint64_t> SocketInode(std::string_view target) {
+    constexpr std::string_view prefix = "socket:[";
+    if (!target.starts_with(prefix) || !target.ends_with(']')) return std::nullopt;
+    return ParseNumber<uint64_t>(target.substr(prefix.size(), target.size() - prefix.size() - 1), 10);
 }
 
 }  // namespace
+
+std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes, const fs::path& processes) {
+    if (inodes.empty()) return std::nullopt;
+    const Folder all = OpenFolder(AT_FDCWD, processes.c_str());
+    if (!all) return std::nullopt;
+    // Processes end and close descriptors while they are read: what is gone reads as the end of its folder, or cannot
+    // be opened and is passed over, as are the processes of other users.
+    while (const dirent* const process = readdir(all.get())) {
+        const std::string_view id = process->d_name;
+        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;  // not a process
+        const Folder files = OpenFolder(dirfd(all.get()), fmt::format("{}/fd", id).c_str());
+        if (!files) continue;
+        bool holds = false;
+        std::optional<fs::path> folder;
+        std::array<char, PATH_MAX> target{};
+        while (!holds || !folder) {
+            const dirent* const file = readdir(files.get());
+            if (!file) break;
+            const ssize_t size = readlinkat(dirfd(files.get()), file->d_name, target.data(), target.size());
+            // Nothing for "." and "..", nor for a descriptor that was closed meanwhile; a link that fills the buffer
+            // may be cut short.
+            if (size <= 0 || size == static_cast<ssize_t>(target.size())) continue;
+            const std::string_view link(target.data(), static_cast<size_t>(size));
+            if (const std::optional<uint64_t> inode = SocketInode(link)) {
+                holds = holds || inodes.contains(*inode);
+            } else if (link.ends_with("/backend/lock")) {
+                folder = fs::path(link).parent_path().parent_path();
+            }
+        }
+        if (holds && folder) return folder;
+    }
+    return std::nullopt;
+}
 
 std::string ReachableAddress(const std::string& listen) {
     std::error_code error;
