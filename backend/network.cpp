@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <asio/error.hpp>
 #include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,6 +25,8 @@ namespace Backend {
 namespace {
 
 namespace fs = std::filesystem;
+using asio::ip::address_v4;
+using asio::ip::address_v6;
 
 /// A number that fills `text`, in the given base.
 template <class Number>
@@ -34,9 +38,28 @@ std::optional<Number> ParseNumber(std::string_view text, int base) {
     return value;
 }
 
-/// The inodes of this user's sockets bound to `port`: TCP ones that listen, and UDP ones. Each line of the kernel's
+/// The IPv4 address of a socket in the kernel's tables, which write it as 32-bit words in hex, one for IPv4 and four
+/// for IPv6, each as the machine holds it in memory. An IPv6 socket on every address takes every IPv4 one too, and one
+/// on an IPv4 address mapped into IPv6 takes that address; any other IPv6 socket has none.
+std::optional<address_v4> BoundAddress(std::string_view hex) {
+    if (hex.size() != 8 && hex.size() != 32) return std::nullopt;
+    address_v6::bytes_type bytes{};
+    for (size_t word = 0; word < hex.size() / 8; ++word) {
+        const std::optional<uint32_t> value = ParseNumber<uint32_t>(hex.substr(8 * word, 8), 16);
+        if (!value) return std::nullopt;
+        std::memcpy(&bytes[4 * word], &*value, sizeof *value);
+    }
+    if (hex.size() == 8) return address_v4({bytes[0], bytes[1], bytes[2], bytes[3]});
+    const address_v6 bound(bytes);
+    if (bound.is_unspecified()) return address_v4::any();
+    if (bound.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, bound);
+    return std::nullopt;
+}
+
+/// The inodes of this user's sockets that keep others from listening on `address:port`: TCP ones that listen, and UDP
+/// ones, on that address or on every address; or on any, when `address` is every address. Each line of the kernel's
 /// tables reads "sl local-address:port remote-address:port state … uid timeout inode …", with the port in hex.
-std::unordered_set<uint64_t> SocketsOn(int port) {
+std::unordered_set<uint64_t> SocketsOn(const address_v4& address, int port) {
     std::unordered_set<uint64_t> inodes;
     const std::string user = std::to_string(getuid());
     for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
@@ -55,7 +78,11 @@ std::unordered_set<uint64_t> SocketsOn(int port) {
             const std::string_view where = local;
             const size_t colon = where.find(':');
             if (colon == std::string_view::npos || ParseNumber<int>(where.substr(colon + 1), 16) != port) continue;
-            if (const std::optional<uint64_t> number = ParseNumber<uint64_t>(inode, 10)) inodes.insert(*number);
+            const std::optional<address_v4> bound = BoundAddress(where.substr(0, colon));
+            const std::optional<uint64_t> number = ParseNumber<uint64_t>(inode, 10);
+            if (bound && number && (*bound == address || bound->is_unspecified() || address.is_unspecified())) {
+                inodes.insert(*number);
+            }
         }
     }
     return inodes;
@@ -130,17 +157,47 @@ std::string ReachableAddress(const std::string& listen) {
     return probe.local_endpoint().address().to_string();
 }
 
-void FailToListen(const std::string& address, int port) {
-    // Such as a second player on this machine whose own --data-dir started a backend of its own.
-    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(port))) {
-        throw std::runtime_error(
-            fmt::format("Cannot listen on {}:{}: the backend of {} has it. To play on that one, "
-                        "start the game with --settings {}; or choose another --port or --listen",
-                        address, port, running->string(), (*running / "client-settings.json").string()));
+std::error_code WhyCannotListen(const std::string& address, int port) {
+    std::error_code error;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address, error), static_cast<uint16_t>(port));
+    if (error) return error;
+    asio::io_context io;
+    asio::ip::tcp::acceptor probe(io);
+    probe.open(endpoint.protocol(), error);
+    // As the servers do, so that connections that are still closing on the port do not count.
+    if (!error) probe.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) probe.bind(endpoint, error);
+    if (!error) probe.listen(asio::socket_base::max_listen_connections, error);
+    return error;
+}
+
+void FailToListen(const std::string& address, int port, std::error_code error) {
+    // Asio gives the system's errors a category of its own, which matches none of the portable conditions.
+    if (error.category() == asio::system_category()) error.assign(error.value(), std::system_category());
+    const std::string cannot = fmt::format("Cannot listen on {}:{}", address, port);
+    if (!error) throw std::runtime_error(cannot + ", though nothing keeps it from that now: start again");
+    if (error == std::errc::address_not_available) {
+        throw std::runtime_error(cannot + ": the address is not on this machine; choose another --listen");
     }
-    throw std::runtime_error(
-        fmt::format("Cannot listen on {}:{}: stop the program that has the port, or choose another --port or --listen",
-                    address, port));
+    if (error == std::errc::permission_denied) {
+        throw std::runtime_error(cannot +
+                                 ": the port needs rights that this user lacks, as those below 1024 do; "
+                                 "choose another --port");
+    }
+    if (error != std::errc::address_in_use) {
+        throw std::runtime_error(fmt::format("{}: {}; choose another --port or --listen", cannot, error.message()));
+    }
+
+    // Such as a second player on this machine whose own --data-dir started a backend of its own.
+    std::error_code notIpv4;
+    const address_v4 asked = asio::ip::make_address_v4(address, notIpv4);  // else every address, which meets any socket
+    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(asked, port))) {
+        throw std::runtime_error(
+            fmt::format("{}: the backend of {} has it. To play on that one, start the game with "
+                        "--settings {}; or choose another --port or --listen",
+                        cannot, running->string(), (*running / "client-settings.json").string()));
+    }
+    throw std::runtime_error(cannot + ": stop the program that has the port, or choose another --port or --listen");
 }
 
 void RaiseDescriptorLimit() {

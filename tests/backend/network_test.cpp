@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "backend/http/http_server.h"
+#include "tests/support/free_port.h"
 #include "tests/support/temp_folder.h"
 
 namespace Testing {
@@ -53,6 +55,13 @@ TEST(BackendHolding, FindsTheBackendThatHoldsASocketWhileProcessesEndAndCloseDes
     for (int scan = 0; scan < 100; ++scan) {
         ASSERT_EQ(Backend::BackendHolding(sockets, "/proc/self/task"), canonical(folder.Path()));
     }
+}
+
+TEST(HttpServer, SaysWhyItCannotListen) {
+    if (IsLocalAddress("192.0.2.9")) GTEST_SKIP() << "192.0.2.9 is an address of this machine";
+    Backend::HttpServer server;
+    EXPECT_THAT([&] { server.Start("192.0.2.9", FreePort()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the address is not on this machine")));
 }
 
 }  // namespace
