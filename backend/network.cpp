@@ -1,14 +1,23 @@
 #include "backend/network.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <filesystem>
+#include <climits>
+#include <cstring>
 #include <fstream>
-#include <optional>
+#include <memory>
 #include <sstream>
-#include <unordered_set>
+#include <stdexcept>
+#include <string_view>
 
+#include <asio/error.hpp>
 #include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,11 +25,42 @@ namespace Backend {
 namespace {
 
 namespace fs = std::filesystem;
+using asio::ip::address_v4;
+using asio::ip::address_v6;
 
-/// The inodes of this user's sockets bound to `port`: TCP ones that listen, and UDP ones. Each line of the kernel's
-/// tables reads "sl local-address remote-address state … uid timeout inode", with the port in hex after the address.
-std::unordered_set<std::string> SocketsOn(int port) {
-    std::unordered_set<std::string> inodes;
+/// A number that fills `text`, in the given base.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, int base) {
+    Number value{};
+    const char* const end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || error != std::errc{} || last != end) return std::nullopt;
+    return value;
+}
+
+/// The IPv4 address of a socket in the kernel's tables, which write it as 32-bit words in hex, one for IPv4 and four
+/// for IPv6, each as the machine holds it in memory. An IPv6 socket on every address takes every IPv4 one too, and one
+/// on an IPv4 address mapped into IPv6 takes that address; any other IPv6 socket has none.
+std::optional<address_v4> BoundAddress(std::string_view hex) {
+    if (hex.size() != 8 && hex.size() != 32) return std::nullopt;
+    address_v6::bytes_type bytes{};
+    for (size_t word = 0; word < hex.size() / 8; ++word) {
+        const std::optional<uint32_t> value = ParseNumber<uint32_t>(hex.substr(8 * word, 8), 16);
+        if (!value) return std::nullopt;
+        std::memcpy(&bytes[4 * word], &*value, sizeof *value);
+    }
+    if (hex.size() == 8) return address_v4({bytes[0], bytes[1], bytes[2], bytes[3]});
+    const address_v6 bound(bytes);
+    if (bound.is_unspecified()) return address_v4::any();
+    if (bound.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, bound);
+    return std::nullopt;
+}
+
+/// The inodes of this user's sockets that keep others from listening on `address:port`: TCP ones that listen, and UDP
+/// ones, on that address or on every address; or on any, when `address` is every address. Each line of the kernel's
+/// tables reads "sl local-address:port remote-address:port state … uid timeout inode …", with the port in hex.
+std::unordered_set<uint64_t> SocketsOn(const address_v4& address, int port) {
+    std::unordered_set<uint64_t> inodes;
     const std::string user = std::to_string(getuid());
     for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
         std::ifstream lines(fs::path("/proc/net") / table);
@@ -33,42 +73,75 @@ std::unordered_set<std::string> SocketsOn(int port) {
                   inode)) {
                 continue;
             }
-            const size_t colon = local.rfind(':');
-            int localPort = -1;
-            if (colon == std::string::npos ||
-                std::from_chars(local.data() + colon + 1, local.data() + local.size(), localPort, 16).ec !=
-                    std::errc{}) {
-                continue;
-            }
             const bool listens = table[0] == 'u' || state == "0A";
-            if (localPort == port && listens && uid == user) inodes.insert("socket:[" + inode + "]");
+            if (!listens || uid != user) continue;
+            const std::string_view where = local;
+            const size_t colon = where.find(':');
+            if (colon == std::string_view::npos || ParseNumber<int>(where.substr(colon + 1), 16) != port) continue;
+            const std::optional<address_v4> bound = BoundAddress(where.substr(0, colon));
+            const std::optional<uint64_t> number = ParseNumber<uint64_t>(inode, 10);
+            if (bound && number && (*bound == address || bound->is_unspecified() || address.is_unspecified())) {
+                inodes.insert(*number);
+            }
         }
     }
     return inodes;
 }
 
-/// The data folder of the backend that holds one of `sockets`, known by the lock that a running backend keeps open in
-/// it. Processes of other users cannot be read, and are passed over.
-std::optional<fs::path> BackendHolding(const std::unordered_set<std::string>& sockets) {
-    // Processes come and go meanwhile, so every step takes its error rather than throwing it.
-    std::error_code error, fileError;
-    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
-        bool holds = false;
-        std::optional<fs::path> lock;
-        for (fs::directory_iterator file(process->path() / "fd", fileError); !fileError && file != end;
-             file.increment(fileError)) {
-            std::error_code linkError;
-            const fs::path target = fs::read_symlink(file->path(), linkError);
-            if (linkError) continue;
-            holds = holds || sockets.contains(target.string());
-            if (target.filename() == "lock" && target.parent_path().filename() == "backend") lock = target;
-        }
-        if (holds && lock) return lock->parent_path().parent_path();
-    }
-    return std::nullopt;
+struct CloseFolder {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+using Folder = std::unique_ptr<DIR, CloseFolder>;
+
+/// The folder `name` in the open folder `parent`, or none if it cannot be opened.
+Folder OpenFolder(int parent, const char* name) {
+    const int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const folder = descriptor < 0 ? nullptr : fdopendir(descriptor);
+    if (descriptor >= 0 && !folder) close(descriptor);
+    return Folder(folder);
+}
+
+/// The inode of a descriptor whose target reads "socket:[inode]".
+std::optional<uint64_t> SocketInode(std::string_view target) {
+    constexpr std::string_view prefix = "socket:[";
+    if (!target.starts_with(prefix) || !target.ends_with(']')) return std::nullopt;
+    return ParseNumber<uint64_t>(target.substr(prefix.size(), target.size() - prefix.size() - 1), 10);
 }
 
 }  // namespace
+
+std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes, const fs::path& processes) {
+    if (inodes.empty()) return std::nullopt;
+    const Folder all = OpenFolder(AT_FDCWD, processes.c_str());
+    if (!all) return std::nullopt;
+    // Processes end and close descriptors while they are read: what is gone reads as the end of its folder, or cannot
+    // be opened and is passed over, as are the processes of other users.
+    while (const dirent* const process = readdir(all.get())) {
+        const std::string_view id = process->d_name;
+        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;  // not a process
+        const Folder files = OpenFolder(dirfd(all.get()), fmt::format("{}/fd", id).c_str());
+        if (!files) continue;
+        bool holds = false;
+        std::optional<fs::path> folder;
+        std::array<char, PATH_MAX> target{};
+        while (!holds || !folder) {
+            const dirent* const file = readdir(files.get());
+            if (!file) break;
+            const ssize_t size = readlinkat(dirfd(files.get()), file->d_name, target.data(), target.size());
+            // Nothing for "." and "..", nor for a descriptor that was closed meanwhile; a link that fills the buffer
+            // may be cut short.
+            if (size <= 0 || size == static_cast<ssize_t>(target.size())) continue;
+            const std::string_view link(target.data(), static_cast<size_t>(size));
+            if (const std::optional<uint64_t> inode = SocketInode(link)) {
+                holds = holds || inodes.contains(*inode);
+            } else if (link.ends_with("/backend/lock")) {
+                folder = fs::path(link).parent_path().parent_path();
+            }
+        }
+        if (holds && folder) return folder;
+    }
+    return std::nullopt;
+}
 
 std::string ReachableAddress(const std::string& listen) {
     std::error_code error;
@@ -84,17 +157,47 @@ std::string ReachableAddress(const std::string& listen) {
     return probe.local_endpoint().address().to_string();
 }
 
-void FailToListen(const std::string& address, int port) {
-    // Such as a second player on this machine whose own --data-dir started a backend of its own.
-    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(port))) {
-        throw std::runtime_error(
-            fmt::format("Cannot listen on {}:{}: the backend of {} has it. To play on that one, "
-                        "start the game with --settings {}; or choose another --port or --listen",
-                        address, port, running->string(), (*running / "client-settings.json").string()));
+std::error_code WhyCannotListen(const std::string& address, int port) {
+    std::error_code error;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address, error), static_cast<uint16_t>(port));
+    if (error) return error;
+    asio::io_context io;
+    asio::ip::tcp::acceptor probe(io);
+    probe.open(endpoint.protocol(), error);
+    // As the servers do, so that connections that are still closing on the port do not count.
+    if (!error) probe.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) probe.bind(endpoint, error);
+    if (!error) probe.listen(asio::socket_base::max_listen_connections, error);
+    return error;
+}
+
+void FailToListen(const std::string& address, int port, std::error_code error) {
+    // Asio gives the system's errors a category of its own, which matches none of the portable conditions.
+    if (error.category() == asio::system_category()) error.assign(error.value(), std::system_category());
+    const std::string cannot = fmt::format("Cannot listen on {}:{}", address, port);
+    if (!error) throw std::runtime_error(cannot + ", though nothing keeps it from that now: start again");
+    if (error == std::errc::address_not_available) {
+        throw std::runtime_error(cannot + ": the address is not on this machine; choose another --listen");
     }
-    throw std::runtime_error(
-        fmt::format("Cannot listen on {}:{}: stop the program that has the port, or choose another --port or --listen",
-                    address, port));
+    if (error == std::errc::permission_denied) {
+        throw std::runtime_error(cannot +
+                                 ": the port needs rights that this user lacks, as those below 1024 do; "
+                                 "choose another --port");
+    }
+    if (error != std::errc::address_in_use) {
+        throw std::runtime_error(fmt::format("{}: {}; choose another --port or --listen", cannot, error.message()));
+    }
+
+    // Such as a second player on this machine whose own --data-dir started a backend of its own.
+    std::error_code notIpv4;
+    const address_v4 asked = asio::ip::make_address_v4(address, notIpv4);  // else every address, which meets any socket
+    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(asked, port))) {
+        throw std::runtime_error(
+            fmt::format("{}: the backend of {} has it. To play on that one, start the game with "
+                        "--settings {}; or choose another --port or --listen",
+                        cannot, running->string(), (*running / "client-settings.json").string()));
+    }
+    throw std::runtime_error(cannot + ": stop the program that has the port, or choose another --port or --listen");
 }
 
 void RaiseDescriptorLimit() {

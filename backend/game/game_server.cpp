@@ -13,8 +13,8 @@ GameServer::GameServer(asio::io_context& io, const Options& options, const Route
     : _options(options), _router(router), _database(database), _acceptor(io), _acceptPause(io) {
     try {
         _acceptor = tcp::acceptor(io, {asio::ip::make_address(options.listen), static_cast<uint16_t>(options.port)});
-    } catch (const std::system_error&) {
-        FailToListen(options.listen, options.port);
+    } catch (const std::system_error& error) {
+        FailToListen(options.listen, options.port, error.code());
     }
     Accept();
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "backend/network.h"
 
 namespace Backend {
@@ -37,8 +39,8 @@ SntpServer::SntpServer(asio::io_context& io, const Options& options) : _socket(i
     const udp::endpoint address(asio::ip::make_address(options.listen), static_cast<uint16_t>(options.SntpPort()));
     try {
         _socket = udp::socket(io, address);
-    } catch (const std::system_error&) {
-        FailToListen(options.listen, options.SntpPort());
+    } catch (const std::system_error& error) {
+        FailToListen(options.listen, options.SntpPort(), error.code());
     }
     Receive();
 }

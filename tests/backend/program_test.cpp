@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "backend/storage/database.h"
 #include "engine/core/files.h"
 #include "tests/support/child_process.h"
@@ -67,6 +72,54 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_FALSE(exists(folder.Path() / "client-settings.json"));
     for (const auto& file : damaged) EXPECT_EQ(Files::Read(file), garbage) << file;
     EXPECT_TRUE(is_directory(unreadable / "backend/secrets.json"));
+}
+
+/// A TCP socket of the test's own that listens on `address:port`.
+class Listener {
+public:
+    Listener(const char* address, int port) {
+        sockaddr_in bound{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        inet_pton(AF_INET, address, &bound.sin_addr);
+        const int on = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 || listen(_socket, 1) != 0) {
+            throw std::system_error(errno, std::system_category(), fmt::format("listening on {}:{}", address, port));
+        }
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { close(_socket); }
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+TEST_F(BackendProgram, SaysInOneLineWhyItCannotListen) {
+    if (IsLocalAddress("192.0.2.9")) GTEST_SKIP() << "192.0.2.9 is an address of this machine";
+    const LocalBackend running;
+    const int port = running.Port();
+    // Another address of this machine, where a program that is no backend has the running backend's port.
+    const Listener other("127.0.0.2", port);
+    const std::string free = fmt::format("--port={}", FreePort(3));
+    const std::string taken = fmt::format("--port={}", port);
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        // The address is the cause, whether another backend of this user has the port or not.
+        {{"--listen=192.0.2.9", free}, "the address is not on this machine; choose another --listen"},
+        {{"--listen=192.0.2.9", taken},
+         fmt::format("Cannot listen on 192.0.2.9:{}: the address is not on this machine; choose another --listen",
+                     port)},
+        // A socket on the port keeps a server from it on the same address, or when either one is on every address.
+        {{"--listen=127.0.0.2", taken}, "stop the program that has the port"},
+        {{"--listen=0.0.0.0", "--public-host=127.0.0.1", taken},
+         "the backend of " + canonical(running.DataFolder()).string() + " has it"},
+    };
+    for (auto [arguments, advice] : cases) {
+        arguments.push_back("--data-dir=" + folder.Path().string());
+        ChildProcess backend("aerovant-backend", arguments);
+        EXPECT_EQ(backend.WaitForExit(), 1) << advice;
+        EXPECT_THAT(backend.Output(), testing::HasSubstr(advice));
+        EXPECT_EQ(std::ranges::count(backend.Output(), '\n'), 1) << backend.Output();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "tests/support/free_port.h"
 
 #include <random>
+#include <stdexcept>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -36,6 +39,15 @@ bool Claim(int port) {
 
 bool IsFreePort(int port) {
     return IsFree(port, SOCK_STREAM) && IsFree(port, SOCK_DGRAM);
+}
+
+bool IsLocalAddress(const char* address) {
+    sockaddr_in bound{.sin_family = AF_INET};
+    if (inet_pton(AF_INET, address, &bound.sin_addr) != 1) throw std::invalid_argument(address);
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const bool isLocal = Bind(probe, bound);
+    close(probe);
+    return isLocal;
 }
 
 int FreePort(int count) {

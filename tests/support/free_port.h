@@ -16,4 +16,7 @@ int FreePort(int count = 1);
 /// Whether no socket has the port, for TCP or for UDP, on any address.
 bool IsFreePort(int port);
 
+/// Whether the IPv4 `address` is one of this machine's, so that a socket can be bound to it.
+bool IsLocalAddress(const char* address);
+
 }  // namespace Testing

@@ -1,0 +1,68 @@
+#include "backend/network.h"
+
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "backend/http/http_server.h"
+#include "tests/support/free_port.h"
+#include "tests/support/temp_folder.h"
+
+namespace Testing {
+namespace {
+
+/// A descriptor of the test's own.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { close(_descriptor); }
+
+    uint64_t Inode() const {
+        struct stat status {};
+        fstat(_descriptor, &status);
+        return status.st_ino;
+    }
+
+private:
+    int _descriptor;
+};
+
+TEST(BackendHolding, FindsTheBackendThatHoldsASocketWhileProcessesEndAndCloseDescriptors) {
+    // Each thread of this process is laid out under /proc/self/task as a process is under /proc, with a folder `fd` of
+    // the descriptors. Threads begin and end while the scan reads them, and each opens and closes a descriptor.
+    std::vector<std::jthread> churn;
+    for (int i = 0; i < 2; ++i) {
+        churn.emplace_back([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                std::thread([] { Descriptor(open("/dev/null", O_RDONLY | O_CLOEXEC)); }).join();
+            }
+        });
+    }
+    const TempFolder folder;
+    create_directory(folder.Path() / "backend");
+    const Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const std::unordered_set<uint64_t> sockets = {socket.Inode()};
+
+    // A process that holds the socket but no backend's lock is no backend.
+    for (int scan = 0; scan < 100; ++scan) ASSERT_EQ(Backend::BackendHolding(sockets, "/proc/self/task"), std::nullopt);
+    const Descriptor lock(open((folder.Path() / "backend/lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600));
+    for (int scan = 0; scan < 100; ++scan) {
+        ASSERT_EQ(Backend::BackendHolding(sockets, "/proc/self/task"), canonical(folder.Path()));
+    }
+}
+
+TEST(HttpServer, SaysWhyItCannotListen) {
+    if (IsLocalAddress("192.0.2.9")) GTEST_SKIP() << "192.0.2.9 is an address of this machine";
+    Backend::HttpServer server;
+    EXPECT_THAT([&] { server.Start("192.0.2.9", FreePort()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the address is not on this machine")));
+}
+
+}  // namespace
+}  // namespace Testing
