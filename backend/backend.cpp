@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include <asio/signal_set.hpp>
+#include <fmt/core.h>
 
 #include "backend/game/game_server.h"
 #include "backend/game/routes.h"

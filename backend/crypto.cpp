@@ -1,5 +1,8 @@
 #include "backend/crypto.h"
 
+#include <span>
+#include <vector>
+
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

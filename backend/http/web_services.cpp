@@ -1,5 +1,7 @@
 #include "backend/http/web_services.h"
 
+#include <fmt/format.h>
+
 #include "backend/rules/refusal.h"
 #include "engine/core/resources.h"
 #include "platform/stand_ins/store_receipt.h"

@@ -1,5 +1,7 @@
 #include "backend/matchmaking/room_pool.h"
 
+#include <algorithm>
+
 #include "backend/crypto.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"

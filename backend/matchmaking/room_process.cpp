@@ -1,6 +1,7 @@
 #include "backend/matchmaking/room_process.h"
 
 #include <csignal>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>

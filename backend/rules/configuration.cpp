@@ -1,5 +1,9 @@
 #include "backend/rules/configuration.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "backend/crypto.h"
 #include "engine/core/files.h"
 #include "engine/core/json_library.h"

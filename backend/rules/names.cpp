@@ -1,5 +1,7 @@
 #include "backend/rules/names.h"
 
+#include <algorithm>
+
 #include <utf8proc.h>
 
 namespace Backend {

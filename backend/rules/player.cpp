@@ -1,5 +1,7 @@
 #include "backend/rules/player.h"
 
+#include <fmt/format.h>
+
 #include "backend/crypto.h"
 #include "backend/rules/names.h"
 #include "backend/rules/refusal.h"

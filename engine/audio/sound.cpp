@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 
 #include <random>
+#include <span>
 
 #include "engine/core/math.h"
 

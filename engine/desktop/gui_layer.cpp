@@ -1,5 +1,7 @@
 #include "engine/desktop/gui_layer.h"
 
+#include <span>
+
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>

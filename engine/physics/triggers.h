@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/bullet.h"
 
 namespace Engine::Physics {

@@ -1,5 +1,7 @@
 #include "matchnet/room/game_room.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/application.h"
 #include "matchnet/room/server_defines.h"
 

@@ -1,5 +1,6 @@
 #include "metagame/account/config_store.h"
 
+#include <fmt/format.h>
 #include <openssl/sha.h>
 
 namespace Brakken::Configuration {

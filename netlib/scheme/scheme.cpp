@@ -1,6 +1,7 @@
 #include "netlib/scheme/scheme.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 

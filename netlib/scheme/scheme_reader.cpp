@@ -1,5 +1,7 @@
 #include "netlib/scheme/scheme_reader.h"
 
+#include <utility>
+
 #include "netlib/scheme/scheme_protocol.h"
 #include "netlib/scheme/vlq_encoding.h"
 

@@ -1,5 +1,7 @@
 #include "platform/stand_ins/sidecar_client.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"

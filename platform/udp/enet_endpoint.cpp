@@ -1,6 +1,8 @@
 #include "platform/udp/enet_endpoint.h"
 
+#include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include <enet/time.h>
 #include <fcntl.h>

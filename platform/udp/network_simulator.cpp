@@ -1,5 +1,7 @@
 #include "platform/udp/network_simulator.h"
 
+#include <algorithm>
+
 #include <netinet/in.h>
 
 namespace Platform {

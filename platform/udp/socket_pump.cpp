@@ -1,6 +1,7 @@
 #include "platform/udp/socket_pump.h"
 
 #include <system_error>
+#include <utility>
 
 #include <poll.h>
 #include <sys/eventfd.h>

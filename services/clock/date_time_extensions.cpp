@@ -1,6 +1,7 @@
 #include "services/clock/date_time_extensions.h"
 
 #include <ctime>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,6 @@
 #include "services/clock/ntp_clock.h"
 
+#include <optional>
 #include <span>
 #include <thread>
 

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "combat/bots/jet_ai_system.h"
 #include "combat/damage/jet_health_system.h"
 #include "combat/hud/feed/death_log_element.h"

@@ -1,5 +1,6 @@
 #include "tests/matchnet/fake_sidecar.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/rigid_body.h"
 #include "netlib/sync/syncers/rigidbody_syncer.h"
 #include "tests/netlib/sync_network.h"

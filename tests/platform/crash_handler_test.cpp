@@ -3,6 +3,7 @@
 #include <csignal>
 #include <ctime>
 #include <regex>
+#include <thread>
 
 #include <elf.h>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/game_server/velora.h"

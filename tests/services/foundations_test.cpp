@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 

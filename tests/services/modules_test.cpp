@@ -1,5 +1,7 @@
 #include "tests/services/modules_test.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/files.h"
 
 namespace Testing {

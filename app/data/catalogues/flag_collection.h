@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/core.h"
 #include "engine/core/random.h"
 #include "engine/ui/sprite.h"

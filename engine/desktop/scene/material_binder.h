@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/desktop/scene/gpu_textures.h"
 
 namespace Engine::Desktop {

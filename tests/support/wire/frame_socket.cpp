@@ -1,5 +1,8 @@
 #include "tests/support/wire/frame_socket.h"
 
+#include <system_error>
+#include <utility>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
