@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # usage: scripts/check_includes.sh FOLDER...
-# Compiles every source that takes the precompiled header in the builds in the FOLDERs, for its syntax only and
-# without that header, so that a source fails here when it uses a name whose header it reads only through it.
+# Compiles every source that takes the precompiled header in the builds in the FOLDERs once more without it, for its
+# syntax only, so that a source that uses a name whose header only the precompiled header gives it fails here.
 # A source that several builds compile is checked in the first of them, and in a later one only where its own text or
-# a project header that it reads there tests a sanitiser: that is all that compiles a source differently in another
-# preset. Run it after building, since the schemas' headers are made by the build.
+# a project header that it reads there tests a sanitiser, since nothing else in the project compiles differently from
+# one preset to another. Run it after the builds, which make the schemas' headers and record what each source read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 (($#)) || { sed -n '2p' "$0" | sed 's/^# //' >&2; exit 2; }
