@@ -258,6 +258,18 @@ int64_t Milliseconds() {
     return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
+/// Whether `done()` holds within `milliseconds`, as it tells when asked every millisecond.
+template <class Condition>
+bool WaitUntil(int64_t milliseconds, Condition done) {
+    const int64_t deadline = Milliseconds() + milliseconds;
+    while (!done()) {
+        if (Milliseconds() >= deadline) return false;
+        const timespec pause{0, 1'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return true;
+}
+
 /// Reads what fits into `buffer`.
 std::string_view ReadThreadName(std::span<char> buffer) {
     OwnFile file = OwnFile::Open("/proc/thread-self/comm", O_RDONLY);
@@ -355,18 +367,11 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
 /// Whether the unwinder has ended within `milliseconds`, and how. Only the system's word on the child itself counts: a
 /// descriptor that it would close as it ends could be closed or reused by another thread meanwhile.
 bool WaitForTheUnwinder(pid_t unwinder, int64_t milliseconds, siginfo_t& end) {
-    const int64_t deadline = Milliseconds() + milliseconds;
-    for (;;) {
+    return WaitUntil(milliseconds, [&] {
         end = {};
-        if (waitid(P_PID, unwinder, &end, WEXITED | WNOHANG | __WALL) == 0) {
-            if (end.si_pid == unwinder) return true;
-        } else if (errno != EINTR) {
-            return true;  // ECHILD: another thread has waited for it, so it has ended
-        }
-        if (Milliseconds() >= deadline) return false;
-        const timespec pause{0, 1'000'000};
-        nanosleep(&pause, nullptr);
-    }
+        if (waitid(P_PID, unwinder, &end, WEXITED | WNOHANG | __WALL) == 0) return end.si_pid == unwinder;
+        return errno != EINTR;  // ECHILD: another thread has waited for it, so it has ended
+    });
 }
 
 /// Unwinds in a child process with a copy of this one's memory, since the system's unwinder may wait on a lock that the
@@ -486,13 +491,7 @@ void PassOn(int signal, siginfo_t* info, void* context) {
 
 /// Whether the thread that crashed first has written its report within `ReportTime`.
 bool WaitForTheReport() {
-    const int64_t deadline = Milliseconds() + ReportTime;
-    while (!passedOn) {
-        if (Milliseconds() >= deadline) return false;
-        const timespec pause{0, 1'000'000};
-        nanosleep(&pause, nullptr);
-    }
-    return true;
+    return WaitUntil(ReportTime, [] { return passedOn.load(); });
 }
 
 void OnCrash(int signal, siginfo_t* info, void* context) {

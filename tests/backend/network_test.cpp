@@ -58,9 +58,8 @@ TEST(BackendHolding, FindsTheBackendThatHoldsASocketWhileProcessesEndAndCloseDes
 }
 
 TEST(HttpServer, SaysWhyItCannotListen) {
-    if (IsLocalAddress("192.0.2.9")) GTEST_SKIP() << "192.0.2.9 is an address of this machine";
     Backend::HttpServer server;
-    EXPECT_THAT([&] { server.Start("192.0.2.9", FreePort()); },
+    EXPECT_THAT([&] { server.Start(AddressNotOnThisMachine(), FreePort()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the address is not on this machine")));
 }
 

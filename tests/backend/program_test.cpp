@@ -94,7 +94,7 @@ private:
 };
 
 TEST_F(BackendProgram, SaysInOneLineWhyItCannotListen) {
-    if (IsLocalAddress("192.0.2.9")) GTEST_SKIP() << "192.0.2.9 is an address of this machine";
+    const std::string elsewhere = AddressNotOnThisMachine();
     const LocalBackend running;
     const int port = running.Port();
     // Another address of this machine, where a program that is no backend has the running backend's port.
@@ -104,9 +104,9 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotListen) {
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         // The address is the cause, whether another backend of this user has the port or not.
-        {{"--listen=192.0.2.9", free}, "the address is not on this machine; choose another --listen"},
-        {{"--listen=192.0.2.9", taken},
-         fmt::format("Cannot listen on 192.0.2.9:{}: the address is not on this machine; choose another --listen",
+        {{"--listen=" + elsewhere, free}, "the address is not on this machine; choose another --listen"},
+        {{"--listen=" + elsewhere, taken},
+         fmt::format("Cannot listen on {}:{}: the address is not on this machine; choose another --listen", elsewhere,
                      port)},
         // A socket on the port keeps a server from it on the same address, or when either one is on every address.
         {{"--listen=127.0.0.2", taken}, "stop the program that has the port"},

@@ -1,5 +1,6 @@
 #include "tests/support/free_port.h"
 
+#include <cerrno>
 #include <random>
 #include <stdexcept>
 
@@ -41,13 +42,19 @@ bool IsFreePort(int port) {
     return IsFree(port, SOCK_STREAM) && IsFree(port, SOCK_DGRAM);
 }
 
-bool IsLocalAddress(const char* address) {
-    sockaddr_in bound{.sin_family = AF_INET};
-    if (inet_pton(AF_INET, address, &bound.sin_addr) != 1) throw std::invalid_argument(address);
-    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const bool isLocal = Bind(probe, bound);
-    close(probe);
-    return isLocal;
+std::string AddressNotOnThisMachine() {
+    for (const char* network : {"192.0.2", "198.51.100", "203.0.113"}) {
+        for (int host = 9; host < 255; host += 16) {
+            const std::string address = fmt::format("{}.{}", network, host);
+            sockaddr_in bound{.sin_family = AF_INET};
+            inet_pton(AF_INET, address.c_str(), &bound.sin_addr);
+            const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const bool isAvailable = !Bind(probe, bound) && errno == EADDRNOTAVAIL;
+            close(probe);
+            if (isAvailable) return address;
+        }
+    }
+    throw std::runtime_error("Every address kept for documentation is one of this machine's");
 }
 
 int FreePort(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Testing {
 
 /// The ports that tests take, above the default ports of a game's backend and its rooms (3250 to 3260) and below the
@@ -16,7 +18,8 @@ int FreePort(int count = 1);
 /// Whether no socket has the port, for TCP or for UDP, on any address.
 bool IsFreePort(int port);
 
-/// Whether the IPv4 `address` is one of this machine's, so that a socket can be bound to it.
-bool IsLocalAddress(const char* address);
+/// An IPv4 address that is not this machine's, so that a socket cannot be bound to it: one of those kept for
+/// documentation, which a machine may still have, as a test network's may.
+std::string AddressNotOnThisMachine();
 
 }  // namespace Testing
