@@ -167,7 +167,14 @@ Task<MaybeError> GameInitializer::LogIn() {
     const auto download =
         _requestorCollection->Configuration().GetConfigs(account.response->Id, account.response->SecurityToken);
     const MaybeError error = co_await download;
-    if (error) Log::Error("Config loading error: Code: {} / Message: {}", error->Code, error->Msg);
+    if (error) {
+        Log::Error("Config loading error: Code: {} / Message: {}", error->Code, error->Msg);
+        co_return error;
+    }
+
+    // What earlier matches paid and could not tell the server, before the hangar shows the balances.
+    const auto sending = _requestorCollection->Match().SendKeptResults();
+    co_await sending;
     co_return error;
 }
 

@@ -53,7 +53,8 @@ struct Account {
     int64_t xp = 0;
     int wins = 0;
     int losses = 0;
-    bool isResultDue = false;  ///< was given a match and has not reported its end
+    bool isResultDue = false;                 ///< was given a match and has not reported its end
+    std::vector<std::string> countedResults;  ///< the ids of the latest results counted, the newest last
 
     int fuel = 0;
     std::optional<UnixMs> rechargingSince;
@@ -62,7 +63,7 @@ struct Account {
     std::string selectedAircraftId;
 
     JSON_FIELDS(id, tokenHash, name, nameChanges, countryCode, onboarding, hardCurrency, softCurrency, xp, wins, losses,
-                isResultDue, fuel, rechargingSince, aircraft, selectedAircraftId)
+                isResultDue, countedResults, fuel, rechargingSince, aircraft, selectedAircraftId)
 };
 
 }  // namespace Backend

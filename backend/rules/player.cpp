@@ -1,5 +1,8 @@
 #include "backend/rules/player.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "backend/crypto.h"
@@ -15,6 +18,9 @@ constexpr size_t MaxOnboardingSteps = 64;
 constexpr size_t MaxOnboardingStepName = 64;
 constexpr int MaxXpPerMatch = 20'000;
 constexpr int64_t MaxAmount = 1'000'000'000'000;  // far from overflow, whatever is added later
+// A game sends a result again only until its next login has had an answer, so the last few are plenty.
+constexpr size_t CountedResultsKept = 16;
+constexpr size_t MaxResultId = 64;
 
 struct UpgradeId {
     std::string aircraftId;
@@ -170,7 +176,18 @@ void Player::RequirePlausible(const MatchResult& result) const {
 
 void Player::EndMatch(const MatchResult& result) {
     Require(result.privateId == _account.id, Codes::Forbidden, "The result is another player's");
+    const std::string& id = result.resultId;
+    Require(id.size() <= MaxResultId &&
+                std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-'; }),
+            Codes::Malformed, "Not a result id");
+    Require(id.empty() || std::ranges::find(_account.countedResults, id) == _account.countedResults.end(),
+            Codes::Conflict, "The result has been counted already");
     Require(std::exchange(_account.isResultDue, false), Codes::Conflict, "No match is waiting for a result");
+    if (!id.empty()) {
+        std::vector<std::string>& counted = _account.countedResults;
+        counted.push_back(id);
+        if (counted.size() > CountedResultsKept) counted.erase(counted.begin());
+    }
 
     const Rank* const oldRank = _definitions.RankAt(_account.xp);
     _account.xp += CheckedAmount(result.xpGain);

@@ -11,8 +11,11 @@ struct MatchResult {
     int xpGain = 0;
     int hardCurrencyGain = 0;
     int softCurrencyGain = 0;
+    /// Chosen by the game for each match, which sends the same result again when it cannot know whether it arrived.
+    /// Empty from a game that never does.
+    std::string resultId;
 
-    JSON_FIELDS(hasWon, privateId, xpGain, hardCurrencyGain, softCurrencyGain)
+    JSON_FIELDS(hasWon, privateId, xpGain, hardCurrencyGain, softCurrencyGain, resultId)
 };
 
 /// The game's rules, applied to one account at one instant.
@@ -60,6 +63,8 @@ public:
     void EnterMatch();
     /// Refuses gains that no match pays.
     void RequirePlausible(const MatchResult& result) const;
+    /// Counts a result once: one with the id of a result counted before is refused, and so is one that no match
+    /// awaits.
     void EndMatch(const MatchResult& result);
 
     // Development

@@ -3,7 +3,6 @@
 #include "app/data/preferences/env_player_prefs.h"
 #include "combat/match/match_controller.h"
 #include "engine/core/scenes.h"
-#include "metagame/ranking/ranking_client.h"
 
 namespace Aerovant::Views::Gameplay {
 namespace {
@@ -13,16 +12,6 @@ void Charge(Metagame::MetagamePlayerCache& player, const Metagame::Price& price)
         player.AddHardCurrency(-price.Value());
     } else {
         player.AddSoftCurrency(-price.Value());
-    }
-}
-
-/// Not awaited: a leaderboard out of reach costs the match nothing, and is no error of the game's.
-Task<> SubmitScore(std::string id, std::string name, int32_t score) {
-    try {
-        const Task<> submitted = Metagame::RankingClient::SubmitScore(std::move(id), std::move(name), score);
-        co_await submitted;
-    } catch (const std::exception& error) {
-        Log::Warning("The score could not be sent to the leaderboard: {}", error.what());
     }
 }
 
@@ -133,9 +122,9 @@ void GameplayViewController::HandleMatchEnded(TeamType winner, int xpGain, int h
     Core::EnvPlayerPrefs::SetWonLastBattle(won);
     const auto& player = _cacheCollection->Player();
     const int64_t xp = player.XP();
-    SubmitScore(player.PlayerId(), player.Name(), static_cast<int32_t>(xp + xpGain));
     const RankData& ranks = _configCollection.Ranks();
     const bool rankUp = ranks.GetByXp(xp) != ranks.GetByXp(xp + xpGain);
+    // Which also sends the score to the leaderboard, and keeps both until they have arrived.
     _requestorCollection->Match().EndMatch(won, rankUp, xpGain, hardCurrencyGain, softCurrencyGain);
     view->EndMatch(won, xpGain, hardCurrencyGain, softCurrencyGain, xp);
 }

@@ -45,7 +45,7 @@ MetagameRequestorCollection::MetagameRequestorCollection(IMetagameClient& client
     : _player(client, caches.Player()),
       _aircraft(client, caches.Aircrafts()),
       _matchmaking(client),
-      _match(client, caches.Player(), caches.Energy()),
+      _match(client, caches.Player(), caches.Energy(), Application::Get().DataFolder() / KeptMatchResults::FileName),
       _purchase(client, caches.Player(), caches.Aircrafts(), config),
       _energy(client, caches.Player(), caches.Energy(), config),
       _delivery(client, caches.Aircrafts(), config),

@@ -31,6 +31,9 @@ struct Outcome {
 
 namespace Aerovant::Metagame::inline MetagameVelora::inline Network::MetagameClientErrors {
 
+inline constexpr const char* Malformed = "AV-400";
+inline constexpr const char* Forbidden = "AV-403";
+inline constexpr const char* Conflict = "AV-409";
 inline constexpr const char* Maintenance = "AV-503";
 inline constexpr const char* UpdateRequired = "AV-426";
 inline constexpr const char* NotEnoughCurrency = "AV-CURR-000";

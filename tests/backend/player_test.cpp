@@ -1,5 +1,6 @@
 #include "backend/rules/player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/rules/names.h"
@@ -122,6 +123,32 @@ TEST_F(PlayerTest, ARankUpPaysTheRankReachedAndFillsTheTank) {
     At(3).EndMatch({.hasWon = true, .privateId = "me", .xpGain = 101});
     EXPECT_THAT(std::tie(account.fuel, account.hardCurrency, account.softCurrency), testing::FieldsAre(5, 508, 1120));
     EXPECT_THAT(std::tie(account.xp, account.wins, account.losses), testing::FieldsAre(200, 1, 1));
+}
+
+TEST_F(PlayerTest, AResultSentAgainCountsOnceEvenWhenAnotherMatchAwaitsOne) {
+    const MatchResult first{.privateId = "me", .xpGain = 10, .softCurrencyGain = 50, .resultId = "a-1"};
+    At(0).EnterMatch();
+    At(1).EndMatch(first);
+    At(2).EnterMatch();
+    EXPECT_EQ(CodeOf(3, &Player::EndMatch, first), "AV-409") << "its reply was lost, and the next match awaits one";
+    At(3).EndMatch({.privateId = "me", .xpGain = 5, .resultId = "a-2"});
+    EXPECT_THAT(std::tie(account.xp, account.softCurrency, account.losses), testing::FieldsAre(15, 1050, 2));
+
+    // Only the latest are remembered, and without an id a result is counted as before.
+    for (int match = 3; match < 20; ++match) {
+        At(match).EnterMatch();
+        At(match).EndMatch({.privateId = "me", .resultId = fmt::format("a-{}", match)});
+    }
+    EXPECT_EQ(account.countedResults.size(), 16);
+    EXPECT_EQ(account.countedResults.back(), "a-19");
+    At(20).EnterMatch();
+    At(20).EndMatch({.privateId = "me"});
+
+    At(21).EnterMatch();
+    for (const std::string& id : {std::string(65, 'a'), std::string("a b"), std::string("ä")}) {
+        EXPECT_EQ(CodeOf(21, &Player::EndMatch, MatchResult{.privateId = "me", .resultId = id}), "AV-400") << id;
+    }
+    EXPECT_EQ(CodeOf(21, &Player::EndMatch, MatchResult{.privateId = "you", .resultId = "a-21"}), "AV-403");
 }
 
 TEST_F(PlayerTest, RefusesGainsThatNoMatchPays) {

@@ -1,9 +1,12 @@
 #include <sys/stat.h>
 
+#include "engine/core/files.h"
+#include "metagame/ranking/ranking_client.h"
 #include "platform/client_settings.h"
 #include "services/clock/app_date_time.h"
 #include "tests/metagame/metagame_fixture.h"
 #include "tests/support/local_backend.h"
+#include "tests/support/wire/game_connection.h"
 
 namespace Testing {
 namespace {
@@ -39,7 +42,8 @@ protected:
     }
 
     std::unique_ptr<ClientStack> Connect() {
-        auto stack = std::make_unique<ClientStack>(config, ticks, backend->Port());
+        // The backend that the settings name, as in the game.
+        auto stack = std::make_unique<ClientStack>(config, ticks, Platform::ClientSettings::Current().gameServer.port);
         stack->client.Connect();
         EXPECT_TRUE(WaitUntil([&] { return !stack->notices.empty(); }));
         return stack;
@@ -52,6 +56,7 @@ protected:
             Await(stack->requestors.HasLocalAuthData() ? authentication.Authenticate() : authentication.Create());
         if (error) throw std::runtime_error(error->Code + " " + error->Msg);
         EXPECT_FALSE(Await(stack->requestors.Configuration().GetConfigs(account->Id, account->SecurityToken)));
+        Await(stack->requestors.Match().SendKeptResults());  // as the start-up does, before the hangar
         return stack;
     }
 
@@ -91,11 +96,38 @@ protected:
         return match;
     }
 
+    /// A match whose result cannot reach the backend, which is killed before its end; then the game quits. Gives what
+    /// the game's caches said at the end.
+    std::string EndAMatchWhileTheBackendIsDown() {
+        FindMatch();
+        backend->Kill();
+        Requestors().Match().EndMatch(true, false, 30, 0, 40);
+        ended = std::move(game);
+        ended->client.Destroy();
+        return Describe(ended->caches);
+    }
+
+    static std::string Balances(const ClientStack& stack) {
+        const MetagamePlayerCache& player = stack.caches.Player();
+        return fmt::format("xp {} hard {} soft {} wins {} losses {}", player.XP(), player.HardCurrency(),
+                           player.SoftCurrency(), player.Wins(), player.Losses());
+    }
+
+    std::vector<KeptMatchResult> KeptResultsOf(const std::string& account) const {
+        return KeptMatchResults(folder.Path() / KeptMatchResults::FileName).Of(account);
+    }
+
+    /// Whether today's leaderboard gives the player the experience that the caches have.
+    bool LeaderboardAgrees() {
+        return std::ranges::count(Await(RankingClient::GetTop()), Member{Player().Name(), 1, int32_t(Player().XP())});
+    }
+
     MetagameRequestorCollection& Requestors() { return game->requestors; }
     MetagamePlayerCache& Player() { return game->caches.Player(); }
 
     std::optional<LocalBackend> backend;
     std::unique_ptr<ClientStack> game;
+    std::unique_ptr<ClientStack> ended;  ///< the run of the game that has quit
 };
 
 INSTANTIATE_TEST_SUITE_P(, EndToEnd, testing::Values("protobuf", "json"), [](const auto& info) { return info.param; });
@@ -182,6 +214,63 @@ TEST_P(EndToEnd, MatchesCostFuelAndPayWhatTheClientExpects) {
     EXPECT_EQ(Ask(Requestors().Match(), &Match::EndMatch, true, true, threeRanksUp, 0, 200), "ok");
     ExpectServerAgrees("after a promotion");
     EXPECT_EQ(Player().TotalBattles(), 2);
+}
+
+TEST_P(EndToEnd, AResultKeptThroughARestartOfTheGameCountsAfterTheNextLogin) {
+    Start();
+    const std::string predicted = EndAMatchWhileTheBackendIsDown();
+    backend->Restart();
+    game = Launch();
+    EXPECT_EQ(Describe(game->caches), predicted);
+    EXPECT_TRUE(LeaderboardAgrees());
+    EXPECT_TRUE(KeptResultsOf(Player().PlayerId()).empty());
+    ExpectServerAgrees("once it has counted");
+}
+
+TEST_P(EndToEnd, AResultWhoseReplyWasLostCountsOnce) {
+    Start();
+    EndAMatchWhileTheBackendIsDown();
+    const std::string balances = Balances(*ended);
+    backend->Restart();
+
+    // The game's sending arrived, and only the reply was lost. Then the player's other device found a match, which
+    // awaits a result of its own.
+    const auto account = Json::Parse<Brakken::Authentication::Player>(*Files::Read(folder.Path() / "auth.json"));
+    const std::vector<KeptMatchResult> kept = KeptResultsOf(account.Id);
+    ASSERT_EQ(kept.size(), 1u);
+    GameConnection otherDevice(backend->Port());
+    otherDevice.LogIn({account.Id, account.SecurityToken});
+    EXPECT_EQ(otherDevice.Ask(protos::Routes::EndMatch, Json::ToText(kept[0].result)).error, "");
+    EXPECT_EQ(otherDevice.Ask(protos::Routes::FindMatch).error, "");
+    EXPECT_EQ(otherDevice.Socket().Receive().value().route, protos::Routes::MatchFound);
+
+    game = Launch();
+    EXPECT_EQ(Balances(*game), balances);
+    EXPECT_TRUE(LeaderboardAgrees());
+    EXPECT_TRUE(KeptResultsOf(account.Id).empty());
+}
+
+TEST_P(EndToEnd, AKeptResultIsNotSentToAnotherBackendsAccount) {
+    Start();
+    const std::string predicted = EndAMatchWhileTheBackendIsDown();
+    const std::filesystem::path credentials = folder.Path() / "auth.json", firstAccount = folder.Path() / "first.json";
+    const std::string firstId = Json::Parse<Brakken::Authentication::Player>(*Files::Read(credentials)).Id;
+
+    LocalBackend other({.serializer = GetParam()});
+    Platform::ClientSettings::Current() = Platform::ClientSettings::Load(other.SettingsFile());
+    std::filesystem::rename(credentials, firstAccount);
+    game = Launch();
+    EXPECT_EQ(Player().XP(), 0);
+    EXPECT_EQ(Player().TotalBattles(), 0);
+    ExpectServerAgrees("on another backend");
+    EXPECT_EQ(KeptResultsOf(firstId).size(), 1u);
+
+    game.reset();
+    std::filesystem::rename(firstAccount, credentials);
+    Platform::ClientSettings::Current() = Platform::ClientSettings::Load(backend->SettingsFile());
+    backend->Restart();
+    game = Launch();
+    EXPECT_EQ(Describe(game->caches), predicted);
 }
 
 TEST_P(EndToEnd, ASearchThatIsCancelledOrTimesOutCostsNothing) {

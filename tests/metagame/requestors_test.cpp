@@ -1,5 +1,10 @@
+#include <tuple>
+
+#include "engine/core/files.h"
 #include "metagame/protos/routes.h"
+#include "platform/client_settings.h"
 #include "tests/metagame/scripted_server.h"
+#include "tests/support/free_port.h"
 
 namespace Testing {
 namespace {
@@ -106,8 +111,87 @@ TEST_F(Requests, AMatchResultIsOneChangeAndOneMessage) {
     ask.Match().EndMatch(true, false, 10, 2, 3);
 
     EXPECT_THAT(heard, ElementsAre("changed"));
-    EXPECT_EQ(server->sent.back().body,
-              R"({"hasWon":true,"privateId":"p1","xpGain":10,"hardCurrencyGain":2,"softCurrencyGain":3})");
+    EXPECT_THAT(server->sent.back().body,
+                testing::MatchesRegex(R"(\{"hasWon":true,"privateId":"p1","xpGain":10,"hardCurrencyGain":2,)"
+                                      R"("softCurrencyGain":3,"resultId":"[0-9a-f-]{36}"\})"));
+}
+
+/// What the file of kept results holds, as "id answered scored" for each.
+std::vector<std::string> KeptIn(const std::filesystem::path& folder) {
+    const KeptMatchResults kept(folder / KeptMatchResults::FileName);
+    std::vector<std::string> lines;
+    for (const char* account : {"p1", "p2"}) {
+        for (const KeptMatchResult& result : kept.Of(account)) {
+            lines.push_back(
+                fmt::format("{} {} {} {}", account, result.result.xpGain, result.isAnswered, result.isScoreSent));
+        }
+    }
+    return lines;
+}
+
+TEST_F(Requests, AMatchResultIsKeptUntilTheServerHasAnsweredIt) {
+    Platform::ClientSettings::Current().leaderboard.port = static_cast<uint16_t>(FreePort());  // out of reach
+    ask.Match().EndMatch(true, false, 1, 0, 0, succeeded, failed);
+    EXPECT_THAT(KeptIn(folder.Path()), ElementsAre("p1 1 false false")) << "kept before it is sent";
+    server->Reply();
+    ask.Match().EndMatch(true, false, 2, 0, 0, succeeded, failed);
+    server->Refuse({"AV-409"});
+    ask.Match().EndMatch(true, false, 3, 0, 0, succeeded, failed);
+    server->Refuse({"AV-500"});
+    ask.Match().EndMatch(true, false, 4, 0, 0, succeeded, failed);
+    game.client.Destroy();  // as a restart does, which fails what is under way
+    ASSERT_TRUE(WaitUntil([&] { return heard.size() == 4; }));
+
+    EXPECT_THAT(heard, ElementsAre("ok", "AV-409", "AV-500", Velora::InternalErrorCode));
+    EXPECT_THAT(KeptIn(folder.Path()),
+                ElementsAre("p1 1 true false", "p1 2 true false", "p1 3 false false", "p1 4 false false"));
+    EXPECT_EQ(player.XP(), 10);
+}
+
+TEST_F(Requests, AfterALoginOnlyThatAccountsUnansweredResultsAreSentAndThoseCountedNowChangeTheCaches) {
+    Platform::ClientSettings::Current().leaderboard.port = static_cast<uint16_t>(FreePort());
+    config.rankData->Load({{.Id = "1", .XpNeeded = 0}, {.Id = "2", .XpNeeded = 50, .HardCurrencyReward = 5}});
+    config.energyData->Load({.MaxCharges = 4});
+    {
+        KeptMatchResults kept(folder.Path() / KeptMatchResults::FileName);
+        for (const auto& [account, xp, id] :
+             {std::tuple("p1", 1, "a"), {"p2", 2, "b"}, {"p1", 99, "c"}, {"p1", 4, "d"}, {"p1", 5, "e"}}) {
+            kept.Keep({.hasWon = true, .privateId = account, .xpGain = xp, .softCurrencyGain = 7, .resultId = id});
+        }
+        kept.MarkAnswered("a");
+    }
+
+    // A login reads the file anew.
+    ClientStack next(config, ticks, 3250, server);
+    next.caches.Player().SetPlayerId("p1");
+    next.caches.Energy().SetCharges(0);
+    next.client.Connect();
+    server->Accept();
+    const Task<> sending = next.requestors.Match().SendKeptResults();
+    ASSERT_TRUE(WaitForRequests(1));
+    EXPECT_THAT(server->sent.back().body, testing::HasSubstr(R"("resultId":"c")"));
+    server->Reply();  // counted now: a promotion
+    ASSERT_TRUE(WaitForRequests(2));
+    server->Refuse({"AV-409"});  // counted already, its reply lost
+    ASSERT_TRUE(WaitForRequests(3));
+    server->Refuse({"AV-503"});  // no answer: it waits for the next login
+    ASSERT_TRUE(WaitUntil([&] { return sending.IsDone(); }));
+
+    const MetagamePlayerCache& after = next.caches.Player();
+    EXPECT_THAT(std::tuple(after.XP(), after.HardCurrency(), after.SoftCurrency(), after.Wins()),
+                testing::FieldsAre(99, 5, 7, 1));
+    EXPECT_EQ(next.caches.Energy().Charges(), 4);
+    EXPECT_THAT(KeptIn(folder.Path()), ElementsAre("p1 1 true false", "p1 99 true false", "p1 4 true false",
+                                                   "p1 5 false false", "p2 2 false false"));
+    EXPECT_EQ(server->sent.size(), 3u);
+}
+
+TEST_F(Requests, ADamagedFileOfResultsIsSetAside) {
+    Engine::Files::WriteAtomically(folder.Path() / KeptMatchResults::FileName, R"({"results": [{"result": 5}]})");
+    const KeptMatchResults kept(folder.Path() / KeptMatchResults::FileName);
+    EXPECT_EQ(log.TakeErrors("is set aside"), 1u);
+    EXPECT_TRUE(kept.Of("p1").empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "match-results.json.damaged"));
 }
 
 TEST_F(Requests, OnlyTheFirstPushOfALiveSearchCounts) {

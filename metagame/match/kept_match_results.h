@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace Aerovant::Metagame::inline MetagameVelora::inline Network {
+
+/// What the game tells the server at the end of an online match, member for member.
+struct MatchResultMessage {
+    bool hasWon = false;
+    std::string privateId;  ///< the account's id, which no other account of any backend has
+    int32_t xpGain = 0;
+    int32_t hardCurrencyGain = 0;
+    int32_t softCurrencyGain = 0;
+    /// Drawn for each match, so that the server counts a result that is sent again only once.
+    std::string resultId;
+
+    JSON_FIELDS(hasWon, privateId, xpGain, hardCurrencyGain, softCurrencyGain, resultId)
+};
+
+struct KeptMatchResult {
+    MatchResultMessage result;
+    bool isAnswered = false;   ///< the server has counted or refused it
+    bool isScoreSent = false;  ///< the leaderboard has a score that counts it
+
+    JSON_FIELDS(result, isAnswered, isScoreSent)
+};
+
+/// The results of online matches that the server has not answered, or whose score the leaderboard lacks, kept in a
+/// file of the data folder so that neither a connection that is down nor a game that quits loses what a match paid.
+/// Each is dropped once both are done.
+///
+/// A damaged file is set aside. One that cannot be read just now is never written over: what this run keeps then stays
+/// in memory, and the file's results wait for a later run.
+class KeptMatchResults {
+public:
+    static constexpr const char* FileName = "match-results.json";
+
+    explicit KeptMatchResults(std::filesystem::path file);
+
+    /// Those of that account, oldest first.
+    std::vector<KeptMatchResult> Of(const std::string& privateId) const;
+
+    void Keep(const MatchResultMessage& result);
+    void MarkAnswered(const std::string& resultId);
+    /// Every result of that account.
+    void MarkScoreSent(const std::string& privateId);
+
+private:
+    void Change(const std::function<bool(KeptMatchResult&)>& change);
+    void Save() const;
+
+    std::filesystem::path _file;
+    std::vector<KeptMatchResult> _results;
+    bool _mayWrite = true;
+};
+
+}  // namespace Aerovant::Metagame::inline MetagameVelora::inline Network
