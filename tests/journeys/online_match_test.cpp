@@ -338,10 +338,11 @@ protected:
     /// Back to the hangar, then a new login on every device: what the match paid has to be on the server.
     void ExpectRewardsAfterANewLogin(const Balances& before) {
         for (const auto& device : devices) ASSERT_NO_FATAL_FAILURE(LeaveTheMatch(*device));
-        std::vector<int64_t> softAfter;
+        std::vector<int64_t> softAfter, fuelAfter;
         for (const auto& device : devices) {
             ASSERT_TRUE(WaitAll([&] { return On(*device, [] { return Driver::IsShown("HangarView"); }); }));
             softAfter.push_back(On(*device, [&] { return device->game.Caches().Player().SoftCurrency(); }));
+            fuelAfter.push_back(On(*device, [&] { return device->game.Caches().Energy().Charges(); }));
         }
         PlayFor(1);  // lets the reports leave
 
@@ -349,11 +350,12 @@ protected:
             Device& device = *devices[i];
             Kill(device);
             ASSERT_NO_FATAL_FAILURE(Relaunch(device));
-            const auto& player = On(
-                device, [&]() -> auto& { return device.game.Caches().Player(); });
-            EXPECT_EQ(player.XP(), before.xp[i] + device.xpGain) << i;
-            EXPECT_GE(player.SoftCurrency(), before.soft[i] + device.softGain) << i;
-            EXPECT_EQ(player.SoftCurrency(), softAfter[i]) << i;
+            const auto& caches = On(
+                device, [&]() -> auto& { return device.game.Caches(); });
+            EXPECT_EQ(caches.Player().XP(), before.xp[i] + device.xpGain) << i;
+            EXPECT_GE(caches.Player().SoftCurrency(), before.soft[i] + device.softGain) << i;
+            EXPECT_EQ(caches.Player().SoftCurrency(), softAfter[i]) << i;
+            EXPECT_EQ(caches.Energy().Charges(), fuelAfter[i]) << i << ": a promotion fills the tank";
         }
 
         Device& first = *devices[0];
@@ -525,6 +527,36 @@ TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlo
 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     EXPECT_EQ(newHost.winner, guest.winner);
+}
+
+/// The rooms play on without the backend, and what each result screen showed counts once it is back.
+TEST_F(OnlineMatch, WhenTheBackendIsKilledDuringAMatchWhatItPaidCountsOnceTheBackendIsBack) {
+    options.tuning = ShortMatch(20);
+    ASSERT_NO_FATAL_FAILURE(Launch(2));
+    const Balances before = TakeBalances();
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    PlayFor(2);
+
+    backend->Kill();
+    PlayFor(4);
+    backend->Restart();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(before));
+}
+
+/// Its rooms stop with it, so each device plays the match to its end alone, and the backend is still away then.
+TEST_F(OnlineMatch, WhenTheBackendIsStoppedDuringAMatchWhatItPaidCountsOnceTheBackendIsBack) {
+    options.tuning = ShortMatch(20);
+    ASSERT_NO_FATAL_FAILURE(Launch(2));
+    const Balances before = TakeBalances();
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    PlayFor(2);
+
+    backend->Stop();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    EXPECT_EQ(log.TakeErrors("Lost connection!"), 2);
+    backend->Restart();
+    ASSERT_NO_FATAL_FAILURE(ExpectRewardsAfterANewLogin(before));
 }
 
 TEST_F(OnlineMatch, WhenTheRoomIsKilledTheMatchRunsToItsEndAndLeadsBackToTheHangar) {

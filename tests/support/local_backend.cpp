@@ -77,10 +77,15 @@ LocalBackend::LocalBackend(BackendOptions options) : options(std::move(options))
 }
 
 LocalBackend::~LocalBackend() {
+    Stop();
+}
+
+void LocalBackend::Stop() {
     if (!_process) return;
     _process->Signal(SIGTERM);
     const bool hasEnded = Await([this] { return !_process->IsRunning(); });
     EXPECT_TRUE(hasEnded && _process->WaitForExit() == 0) << "The backend did not end cleanly";
+    _process.reset();
 }
 
 std::filesystem::path LocalBackend::SettingsFile() const {

@@ -41,6 +41,8 @@ public:
 
     /// As by `kill -9`.
     void Kill();
+    /// As by `kill -TERM`, which stops its rooms too; it expects a clean end.
+    void Stop();
     /// Kills it if it runs, then starts it on the same ports and data with the present `options`.
     void Restart();
 
