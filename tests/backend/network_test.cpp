@@ -1,5 +1,8 @@
 #include "backend/network.h"
 
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -11,6 +14,7 @@
 
 #include "backend/http/http_server.h"
 #include "tests/support/free_port.h"
+#include "tests/support/local_backend.h"
 #include "tests/support/temp_folder.h"
 
 namespace Testing {
@@ -54,6 +58,32 @@ TEST(BackendHolding, FindsTheBackendThatHoldsASocketWhileProcessesEndAndCloseDes
     const Descriptor lock(open((folder.Path() / "backend/lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600));
     for (int scan = 0; scan < 100; ++scan) {
         ASSERT_EQ(Backend::BackendHolding(sockets, "/proc/self/task"), canonical(folder.Path()));
+    }
+}
+
+TEST(FailToListen, NamesABackendOnlyForASocketOfTheSameProtocol) {
+    // Its game server listens on its port over TCP; its web services and its clock share the next one, over TCP and
+    // UDP.
+    const LocalBackend running;
+    const std::string named = "the backend of " + canonical(running.DataFolder()).string() + " has it";
+    const std::string unnamed = "stop the program that has the port";
+    struct Case {
+        int port;
+        Backend::Protocol protocol;
+        std::string advice;
+    };
+    const Case cases[] = {
+        {running.Port(), Backend::Protocol::Tcp, named},
+        {running.Port() + 1, Backend::Protocol::Udp, named},
+        {running.Port(), Backend::Protocol::Udp, unnamed},
+    };
+    for (const Case& taken : cases) {
+        for (const char* address : {"127.0.0.1", "0.0.0.0"}) {
+            const std::error_code inUse = make_error_code(std::errc::address_in_use);
+            EXPECT_THAT([&] { Backend::FailToListen(address, taken.port, taken.protocol, inUse); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(taken.advice)))
+                << address << ":" << taken.port;
+        }
     }
 }
 
