@@ -112,9 +112,9 @@ std::optional<uint64_t> SocketInode(std::string_view target) {
 
 }  // namespace
 
-std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes, const fs::path& processes) {
+std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes) {
     if (inodes.empty()) return std::nullopt;
-    const Folder all = OpenFolder(AT_FDCWD, processes.c_str());
+    const Folder all = OpenFolder(AT_FDCWD, "/proc");
     if (!all) return std::nullopt;
     const std::string self = std::to_string(getpid());
     // Processes end and close descriptors while they are read: what is gone reads as the end of its folder, or cannot

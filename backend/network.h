@@ -25,10 +25,8 @@ std::error_code WhyCannotListen(const std::string& address, int port);
 [[noreturn]] void FailToListen(const std::string& address, int port, Protocol protocol, std::error_code error);
 
 /// The data folder of the backend that holds one of the socket `inodes`, known by the lock that a running backend keeps
-/// open in it; never this process, which is not the other backend that has a port. `processes` is laid out as /proc
-/// is: a folder for each process, named by its id, with a folder `fd` of its descriptors.
-std::optional<std::filesystem::path> BackendHolding(const std::unordered_set<uint64_t>& inodes,
-                                                    const std::filesystem::path& processes = "/proc");
+/// open in it; never this process, which is not the other backend that has a port.
+std::optional<std::filesystem::path> BackendHolding(const std::unordered_set<uint64_t>& inodes);
 
 /// Lets the process hold as many connections as the system allows it.
 void RaiseDescriptorLimit();
