@@ -56,13 +56,15 @@ std::optional<address_v4> BoundAddress(std::string_view hex) {
     return std::nullopt;
 }
 
-/// The inodes of this user's sockets that keep others from listening on `address:port`: TCP ones that listen, and UDP
-/// ones, on that address or on every address; or on any, when `address` is every address. Each line of the kernel's
-/// tables reads "sl local-address:port remote-address:port state … uid timeout inode …", with the port in hex.
-std::unordered_set<uint64_t> SocketsOn(const address_v4& address, int port) {
+/// The inodes of this user's sockets that keep others from listening on `address:port` over `protocol`: TCP ones that
+/// listen, or UDP ones, on that address or on every address; or on any, when `address` is every address. Each line of
+/// the kernel's tables reads "sl local-address:port remote-address:port state … uid timeout inode …", with the port in
+/// hex.
+std::unordered_set<uint64_t> SocketsOn(const address_v4& address, int port, Protocol protocol) {
     std::unordered_set<uint64_t> inodes;
     const std::string user = std::to_string(getuid());
-    for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
+    const bool isTcp = protocol == Protocol::Tcp;
+    for (const char* table : isTcp ? std::array{"tcp", "tcp6"} : std::array{"udp", "udp6"}) {
         std::ifstream lines(fs::path("/proc/net") / table);
         std::string line;
         std::getline(lines, line);  // the column names
@@ -73,7 +75,7 @@ std::unordered_set<uint64_t> SocketsOn(const address_v4& address, int port) {
                   inode)) {
                 continue;
             }
-            const bool listens = table[0] == 'u' || state == "0A";
+            const bool listens = !isTcp || state == "0A";
             if (!listens || uid != user) continue;
             const std::string_view where = local;
             const size_t colon = where.find(':');
@@ -110,15 +112,17 @@ std::optional<uint64_t> SocketInode(std::string_view target) {
 
 }  // namespace
 
-std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes, const fs::path& processes) {
+std::optional<fs::path> BackendHolding(const std::unordered_set<uint64_t>& inodes) {
     if (inodes.empty()) return std::nullopt;
-    const Folder all = OpenFolder(AT_FDCWD, processes.c_str());
+    const Folder all = OpenFolder(AT_FDCWD, "/proc");
     if (!all) return std::nullopt;
+    const std::string self = std::to_string(getpid());
     // Processes end and close descriptors while they are read: what is gone reads as the end of its folder, or cannot
     // be opened and is passed over, as are the processes of other users.
     while (const dirent* const process = readdir(all.get())) {
         const std::string_view id = process->d_name;
         if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; })) continue;  // not a process
+        if (id == self) continue;
         const Folder files = OpenFolder(dirfd(all.get()), fmt::format("{}/fd", id).c_str());
         if (!files) continue;
         bool holds = false;
@@ -171,10 +175,11 @@ std::error_code WhyCannotListen(const std::string& address, int port) {
     return error;
 }
 
-void FailToListen(const std::string& address, int port, std::error_code error) {
+void FailToListen(const std::string& address, int port, Protocol protocol, std::error_code error) {
     // Asio gives the system's errors a category of its own, which matches none of the portable conditions.
     if (error.category() == asio::system_category()) error.assign(error.value(), std::system_category());
-    const std::string cannot = fmt::format("Cannot listen on {}:{}", address, port);
+    const std::string cannot =
+        fmt::format("Cannot listen on {}:{} ({})", address, port, protocol == Protocol::Tcp ? "TCP" : "UDP");
     if (!error) throw std::runtime_error(cannot + ", though nothing keeps it from that now: start again");
     if (error == std::errc::address_not_available) {
         throw std::runtime_error(cannot + ": the address is not on this machine; choose another --listen");
@@ -191,7 +196,7 @@ void FailToListen(const std::string& address, int port, std::error_code error) {
     // Such as a second player on this machine whose own --data-dir started a backend of its own.
     std::error_code notIpv4;
     const address_v4 asked = asio::ip::make_address_v4(address, notIpv4);  // else every address, which meets any socket
-    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(asked, port))) {
+    if (const std::optional<fs::path> running = BackendHolding(SocketsOn(asked, port, protocol))) {
         throw std::runtime_error(
             fmt::format("{}: the backend of {} has it. To play on that one, start the game with "
                         "--settings {}; or choose another --port or --listen",

@@ -14,7 +14,7 @@ GameServer::GameServer(asio::io_context& io, const Options& options, const Route
     try {
         _acceptor = tcp::acceptor(io, {asio::ip::make_address(options.listen), static_cast<uint16_t>(options.port)});
     } catch (const std::system_error& error) {
-        FailToListen(options.listen, options.port, error.code());
+        FailToListen(options.listen, options.port, Protocol::Tcp, error.code());
     }
     Accept();
 }

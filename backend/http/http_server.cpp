@@ -96,7 +96,7 @@ void HttpServer::On(Method method, const std::string& pattern, const std::option
 void HttpServer::Start(const std::string& address, int port) {
     _port = port == AnyPort ? _server->bind_to_any_port(address) : _server->bind_to_port(address, port) ? port : -1;
     // The library does not say why it could not, so a socket like its own asks the system.
-    if (_port < 0) FailToListen(address, port, WhyCannotListen(address, port));
+    if (_port < 0) FailToListen(address, port, Protocol::Tcp, WhyCannotListen(address, port));
     _thread = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running()) std::this_thread::yield();  // until then, `stop` would do nothing
 }

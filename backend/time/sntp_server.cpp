@@ -40,7 +40,7 @@ SntpServer::SntpServer(asio::io_context& io, const Options& options) : _socket(i
     try {
         _socket = udp::socket(io, address);
     } catch (const std::system_error& error) {
-        FailToListen(options.listen, options.SntpPort(), error.code());
+        FailToListen(options.listen, options.SntpPort(), Protocol::Udp, error.code());
     }
     Receive();
 }

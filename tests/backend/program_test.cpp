@@ -74,23 +74,24 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_TRUE(is_directory(unreadable / "backend/secrets.json"));
 }
 
-/// A TCP socket of the test's own that listens on `address:port`.
-class Listener {
+/// A socket of the test's own on `address:port`: a TCP one that listens, or a UDP one.
+class Bound {
 public:
-    Listener(const char* address, int port) {
+    Bound(int type, const char* address, int port) : _socket(socket(AF_INET, type | SOCK_CLOEXEC, 0)) {
         sockaddr_in bound{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         inet_pton(AF_INET, address, &bound.sin_addr);
-        const int on = 1;
-        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (bind(_socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 || listen(_socket, 1) != 0) {
-            throw std::system_error(errno, std::system_category(), fmt::format("listening on {}:{}", address, port));
+        const int on = 1;  // as the servers' own TCP sockets have it
+        if (type == SOCK_STREAM) setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0 ||
+            (type == SOCK_STREAM && listen(_socket, 1) != 0)) {
+            throw std::system_error(errno, std::system_category(), fmt::format("binding {}:{}", address, port));
         }
     }
-    Listener(const Listener&) = delete;
-    ~Listener() { close(_socket); }
+    Bound(const Bound&) = delete;
+    ~Bound() { close(_socket); }
 
 private:
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int _socket;
 };
 
 TEST_F(BackendProgram, SaysInOneLineWhyItCannotListen) {
@@ -98,20 +99,27 @@ TEST_F(BackendProgram, SaysInOneLineWhyItCannotListen) {
     const LocalBackend running;
     const int port = running.Port();
     // Another address of this machine, where a program that is no backend has the running backend's port.
-    const Listener other("127.0.0.2", port);
+    const Bound other(SOCK_STREAM, "127.0.0.2", port);
     const std::string free = fmt::format("--port={}", FreePort(3));
     const std::string taken = fmt::format("--port={}", port);
+    // A program that is no backend has the UDP time port of a backend that has just taken the TCP port of the same
+    // number for its web services.
+    const int clashing = FreePort(3);
+    const Bound clock(SOCK_DGRAM, "127.0.0.1", clashing + 1);
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         // The address is the cause, whether another backend of this user has the port or not.
         {{"--listen=" + elsewhere, free}, "the address is not on this machine; choose another --listen"},
         {{"--listen=" + elsewhere, taken},
-         fmt::format("Cannot listen on {}:{}: the address is not on this machine; choose another --listen", elsewhere,
-                     port)},
+         fmt::format("Cannot listen on {}:{} (TCP): the address is not on this machine; choose another --listen",
+                     elsewhere, port)},
         // A socket on the port keeps a server from it on the same address, or when either one is on every address.
         {{"--listen=127.0.0.2", taken}, "stop the program that has the port"},
         {{"--listen=0.0.0.0", "--public-host=127.0.0.1", taken},
          "the backend of " + canonical(running.DataFolder()).string() + " has it"},
+        // Only a socket of the same protocol counts, and never one of the backend's own.
+        {{fmt::format("--port={}", clashing)},
+         fmt::format("Cannot listen on 127.0.0.1:{} (UDP): stop the program that has the port", clashing + 1)},
     };
     for (auto [arguments, advice] : cases) {
         arguments.push_back("--data-dir=" + folder.Path().string());
