@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <random>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "content/boot.h"
 #include "engine/core/files.h"
 #include "engine/desktop/host.h"
+#include "engine/desktop/window.h"
 #include "platform/client_settings.h"
 #include "platform/command_line.h"
 
@@ -14,8 +16,10 @@ namespace {
 glm::ivec2 ParseSize(const std::string& text) {
     glm::ivec2 size;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || size.x < 320 || size.y < 180) {
-        throw std::invalid_argument("--size takes WIDTHxHEIGHT, from 320x180 up");
+    constexpr glm::ivec2 smallest = Engine::Desktop::Window::MinimumSize;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || size.x < smallest.x ||
+        size.y < smallest.y) {
+        throw std::invalid_argument(fmt::format("--size takes WIDTHxHEIGHT, from {}x{} up", smallest.x, smallest.y));
     }
     return size;
 }

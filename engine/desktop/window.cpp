@@ -22,10 +22,23 @@ void KeepLibrariesLoaded() {
         nullptr);
 }
 
+/// Whether a hidden window of that size gets the context that the game needs, so that a failure of a larger one is
+/// its size's fault. SDL's error stays that of the larger one.
+bool CanDrawAt(glm::ivec2 size) {
+    const std::string error = SDL_GetError();
+    SDL_Window* const window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
+                                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    const SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_SetError("%s", error.c_str());
+    return context != nullptr;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
-    const auto fail = [this](const char* advice) {
+    const auto fail = [this](const std::string& advice) {
         const std::string message = fmt::format("{} ({})", advice, SDL_GetError());
         Close();
         throw std::runtime_error(message);
@@ -54,9 +67,13 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context && size != MinimumSize && CanDrawAt(MinimumSize)) {
+        fail(fmt::format("A window of {}x{} is too large for the screen or the graphics driver: choose a smaller size",
+                         size.x, size.y));
+    }
     if (!_context) fail("OpenGL ES 3.0 is not available: install your graphics driver or libgl1-mesa-dri");
     KeepLibrariesLoaded();
-    SDL_SetWindowMinimumSize(_window, 320, 180);
+    SDL_SetWindowMinimumSize(_window, MinimumSize.x, MinimumSize.y);
     SDL_GL_SetSwapInterval(1);
 }
 

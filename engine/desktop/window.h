@@ -14,6 +14,9 @@ class Window {
 public:
     enum class Mode { OnScreen, OffScreen };
 
+    /// The smallest that the layouts take.
+    static constexpr glm::ivec2 MinimumSize{320, 180};
+
     Window(const std::string& title, glm::ivec2 size, Mode mode = Mode::OnScreen);
     Window(const Window&) = delete;
     ~Window();

@@ -367,6 +367,16 @@ TEST(GameProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "it left files behind";
 }
 
+TEST(GameProgram, SaysThatAWindowTooLargeIsTooLarge) {
+    const TempFolder folder;
+    ChildProcess game("aerovant", {"--data-dir=" + folder.Path().string(), "--size=99999x99999"},
+                      {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    EXPECT_EQ(game.WaitForExit(), 1);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("A window of 99999x99999 is too large for the screen or the graphics "
+                                                  "driver: choose a smaller size"));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+}
+
 TEST(GameProgram, EndsInOneLineWithAGameServerLibraryThatWillNotLoadOrStart) {
     const TempFolder folder;
     const std::filesystem::path missing = folder.Path() / "missing.so", notALibrary = folder.Path() / "text.so";
