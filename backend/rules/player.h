@@ -2,21 +2,11 @@
 
 #include "backend/rules/account.h"
 #include "backend/rules/definitions.h"
+#include "metagame/protos/match_result.h"
 
 namespace Backend {
 
-struct MatchResult {
-    bool hasWon = false;
-    std::string privateId;
-    int xpGain = 0;
-    int hardCurrencyGain = 0;
-    int softCurrencyGain = 0;
-    /// Chosen by the game for each match, which sends the same result again when it cannot know whether it arrived.
-    /// Empty from a game that never does.
-    std::string resultId;
-
-    JSON_FIELDS(hasWon, privateId, xpGain, hardCurrencyGain, softCurrencyGain, resultId)
-};
+using MatchResult = protos::MatchResult;
 
 /// The game's rules, applied to one account at one instant.
 ///

@@ -46,7 +46,7 @@ std::vector<KeptMatchResult> KeptMatchResults::Of(const std::string& privateId) 
     return results;
 }
 
-void KeptMatchResults::Keep(const MatchResultMessage& result) {
+void KeptMatchResults::Keep(const protos::MatchResult& result) {
     _results.push_back({.result = result});
     Save();
 }

@@ -1,30 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/json.h"
+#include "metagame/protos/match_result.h"
 
 namespace Aerovant::Metagame::inline MetagameVelora::inline Network {
 
-/// What the game tells the server at the end of an online match, member for member.
-struct MatchResultMessage {
-    bool hasWon = false;
-    std::string privateId;  ///< the account's id, which no other account of any backend has
-    int32_t xpGain = 0;
-    int32_t hardCurrencyGain = 0;
-    int32_t softCurrencyGain = 0;
-    /// Drawn for each match, so that the server counts a result that is sent again only once.
-    std::string resultId;
-
-    JSON_FIELDS(hasWon, privateId, xpGain, hardCurrencyGain, softCurrencyGain, resultId)
-};
-
 struct KeptMatchResult {
-    MatchResultMessage result;
+    protos::MatchResult result;
     bool isAnswered = false;   ///< the server has counted or refused it
     bool isScoreSent = false;  ///< the leaderboard has a score that counts it
 
@@ -46,7 +33,7 @@ public:
     /// Those of that account, oldest first.
     std::vector<KeptMatchResult> Of(const std::string& privateId) const;
 
-    void Keep(const MatchResultMessage& result);
+    void Keep(const protos::MatchResult& result);
     void MarkAnswered(const std::string& resultId);
     /// Every result of that account.
     void MarkScoreSent(const std::string& privateId);

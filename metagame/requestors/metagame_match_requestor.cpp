@@ -14,7 +14,7 @@ namespace {
 
 namespace Routes = protos::Routes;
 
-Json::Value BodyOf(const MatchResultMessage& result) {
+Json::Value BodyOf(const protos::MatchResult& result) {
     Json::Value body;
     Json::Write(body, result);
     return body;
@@ -42,12 +42,12 @@ void MetagameMatchRequestor::InstantRespawn(Action success, FailureCallback fail
 
 void MetagameMatchRequestor::EndMatch(bool hasWon, bool rankUp, int32_t xpGain, int32_t hardCurrencyGain,
                                       int32_t softCurrencyGain, Action success, FailureCallback failure) {
-    const MatchResultMessage result{.hasWon = hasWon,
-                                    .privateId = _playerCache.PlayerId(),
-                                    .xpGain = xpGain,
-                                    .hardCurrencyGain = hardCurrencyGain,
-                                    .softCurrencyGain = softCurrencyGain,
-                                    .resultId = Random::Guid()};
+    const protos::MatchResult result{.hasWon = hasWon,
+                                     .privateId = _playerCache.PlayerId(),
+                                     .xpGain = xpGain,
+                                     .hardCurrencyGain = hardCurrencyGain,
+                                     .softCurrencyGain = softCurrencyGain,
+                                     .resultId = Random::Guid()};
     _kept.Keep(result);  // before anything is sent, so that a quit in between loses nothing
     Count(result, rankUp);
 
@@ -73,7 +73,7 @@ Task<> MetagameMatchRequestor::SendKeptResults() {
     if (kept.empty()) co_return;
     for (const KeptMatchResult& each : kept) {
         if (each.isAnswered) continue;
-        const MatchResultMessage& result = each.result;
+        const protos::MatchResult& result = each.result;
         const auto sending = Client().Request<protos::Response>(Routes::EndMatch, BodyOf(result));
         const Outcome<protos::Response> outcome = co_await sending;
         if (!outcome.error) {
@@ -101,7 +101,7 @@ bool MetagameMatchRequestor::IsAnswer(const std::string& code) {
     return code == Malformed || code == Forbidden || code == Conflict;
 }
 
-void MetagameMatchRequestor::Count(const MatchResultMessage& result, bool rankUp) {
+void MetagameMatchRequestor::Count(const protos::MatchResult& result, bool rankUp) {
     _playerCache.StartTransaction();
     _playerCache.AddXP(result.xpGain);
     _playerCache.AddHardCurrency(result.hardCurrencyGain);

@@ -34,7 +34,7 @@ public:
 private:
     /// Whether the server has settled the result for good, by counting it or by refusing it as it will always.
     static bool IsAnswer(const std::string& code);
-    void Count(const MatchResultMessage& result, bool rankUp);
+    void Count(const protos::MatchResult& result, bool rankUp);
     Task<> SubmitScore(std::string privateId, std::string name, int64_t xp);
 
     MetagamePlayerCache& _playerCache;

@@ -370,6 +370,16 @@ protected:
         }
     }
 
+    /// Two players, 2 s into a match of 20 s. Gives what they had before it.
+    Balances StartAShortMatchOfTwo() {
+        options.tuning = ShortMatch(20);
+        Launch(2);
+        const Balances before = TakeBalances();
+        if (!testing::Test::HasFatalFailure()) StartMatch();
+        PlayFor(2);
+        return before;
+    }
+
     /// Prints the figures, too.
     void ExpectReplicasToFollowTheirOwners() {
         const ReplicaTracker::Figures figures =
@@ -531,12 +541,8 @@ TEST_F(OnlineMatch, WhenTheHostIsKilledTheNextPlayerFliesTheBotsAndTheLeaversSlo
 
 /// The rooms play on without the backend, and what each result screen showed counts once it is back.
 TEST_F(OnlineMatch, WhenTheBackendIsKilledDuringAMatchWhatItPaidCountsOnceTheBackendIsBack) {
-    options.tuning = ShortMatch(20);
-    ASSERT_NO_FATAL_FAILURE(Launch(2));
-    const Balances before = TakeBalances();
-    ASSERT_NO_FATAL_FAILURE(StartMatch());
-    PlayFor(2);
-
+    Balances before;
+    ASSERT_NO_FATAL_FAILURE(before = StartAShortMatchOfTwo());
     backend->Kill();
     PlayFor(4);
     backend->Restart();
@@ -546,12 +552,8 @@ TEST_F(OnlineMatch, WhenTheBackendIsKilledDuringAMatchWhatItPaidCountsOnceTheBac
 
 /// Its rooms stop with it, so each device plays the match to its end alone, and the backend is still away then.
 TEST_F(OnlineMatch, WhenTheBackendIsStoppedDuringAMatchWhatItPaidCountsOnceTheBackendIsBack) {
-    options.tuning = ShortMatch(20);
-    ASSERT_NO_FATAL_FAILURE(Launch(2));
-    const Balances before = TakeBalances();
-    ASSERT_NO_FATAL_FAILURE(StartMatch());
-    PlayFor(2);
-
+    Balances before;
+    ASSERT_NO_FATAL_FAILURE(before = StartAShortMatchOfTwo());
     backend->Stop();
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     EXPECT_EQ(log.TakeErrors("Lost connection!"), 2);
@@ -560,12 +562,8 @@ TEST_F(OnlineMatch, WhenTheBackendIsStoppedDuringAMatchWhatItPaidCountsOnceTheBa
 }
 
 TEST_F(OnlineMatch, WhenTheRoomIsKilledTheMatchRunsToItsEndAndLeadsBackToTheHangar) {
-    options.tuning = ShortMatch(20);
-    ASSERT_NO_FATAL_FAILURE(Launch(2));
-    const Balances before = TakeBalances();
-    ASSERT_NO_FATAL_FAILURE(StartMatch());
-    PlayFor(2);
-
+    Balances before;
+    ASSERT_NO_FATAL_FAILURE(before = StartAShortMatchOfTwo());
     const int room = RoomProcessOn(*backend, On(*devices[0], [] { return Match().MatchData().port; }));
     ASSERT_NE(room, 0);
     kill(room, SIGKILL);
