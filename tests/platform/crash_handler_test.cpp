@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -196,6 +197,8 @@ struct CrashOptions {
     /// is then made in the folder.
     bool holdsTheCrash = false;
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    /// Called once the program has died, while the writer may still run.
+    std::function<void()> died;
 };
 
 /// Runs the crashing program in `folder`, where its core goes if it keeps one and the system writes cores where a
@@ -273,6 +276,7 @@ Death Crash(const fs::path& folder, const std::string& how, bool keepsCore, cons
                 death.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
                 death.died = now;
                 died = true;
+                if (options.died) options.died();
             } else if (thread == firstWriter) {
                 death.written = now;
             }
@@ -411,7 +415,16 @@ TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
         if (crash.how.starts_with("free") && Sanitizer) continue;  // its heap is not glibc's
         const TempFolder folder;
         const bool keepsCore = crash.core && whole && !Sanitizer && CoreName(0);
-        const Death death = Crash(folder.Path(), crash.how, keepsCore, {.fileSizeLimit = crash.fileSizeLimit});
+        CrashOptions options{.fileSizeLimit = crash.fileSizeLimit};
+        if (crash.backtrace == blocked) {
+            // The writer has the unwinder for a second after the death, and a start meanwhile leaves the report be.
+            options.died = [&] {
+                const fs::path crashes = folder.Path() / "crashes";
+                for (int waited = 0; fs::is_empty(crashes) && waited < 1000; ++waited) std::this_thread::sleep_for(1ms);
+                EXPECT_TRUE(CrashHandler::TakeUnseenReports(folder.Path()).empty()) << "taken while written";
+            };
+        }
+        const Death death = Crash(folder.Path(), crash.how, keepsCore, options);
         EXPECT_TRUE(death.inTime) << "did not die within 5 s";
         EXPECT_TRUE(death.writtenInTime) << "the report was not written within 12 s";
         EXPECT_EQ(death.status, 128 + crash.signal) << death.output;
