@@ -377,7 +377,8 @@ TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
     const std::string cutShort = "\n  cut short: the unwinder ",
                       anyFrames = "(  #[0-9]+ 0x[0-9a-f]+ [^\n]+\n)+objects:\n";
     const std::string blocked = cutShort + "did not finish in time\nobjects:\n",
-                      faulted = cutShort + "ended by signal 11 SIGSEGV\nobjects:\n";
+                      faulted = cutShort + "ended by signal 11 SIGSEGV\nobjects:\n",
+                      notWritten = "\nbacktrace:\n  not written: the unwinder could not start\nobjects:\n";
     const Case cases[] = {
         {"free", SIGABRT, SI_TKILL, Sender::Itself, blocked, "crashing_progra"},
         // While another thread closes every file that the crash handling opens, or puts in its place a socket that
@@ -400,6 +401,10 @@ TEST(CrashHandler, ReportsWhatCrashedAndDiesOfIt) {
          "crashing_progra", true},
         // A limit on the size of files cuts the report short, and changes nothing else.
         {"segv-16", SIGSEGV, SEGV_MAPERR, Sender::None, "", "crashing_progra", true, 2048},
+        // Where no writer can start, the crashed thread writes the report itself, and a limit there changes nothing
+        // else either.
+        {"segv-16+no-processes", SIGSEGV, SEGV_MAPERR, Sender::None, notWritten, "crashing_progra"},
+        {"segv-16+no-processes", SIGSEGV, SEGV_MAPERR, Sender::None, notWritten, "crashing_progra", false, 2048},
         // A thread that would end the process once the report is there never sees it.
         {"exit-once-reported", SIGSEGV, SEGV_MAPERR, Sender::None, anyFrames, "crashing_progra"},
         // A fault's code on a signal that does not come again.

@@ -17,10 +17,12 @@
 // HOW+close, HOW+block, HOW+change: the crash HOW, while another thread, over and over, takes every descriptor but the
 // standard ones and its own: closes it, or puts in its place a socket whose buffer is full, on which a read or a write
 // blocks, or the file "decoy" in FOLDER.
+// HOW+no-processes: the crash HOW, where no process can start any more, as when the user has no more left.
 
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +35,11 @@
 
 #include <fcntl.h>
 #include <link.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -137,6 +143,27 @@ void TamperWithFiles(std::string_view how, const std::filesystem::path& folder) 
     while (!tampering) Pause(1);
 }
 
+/// From now on clone() fails as when this user may start no more processes, unless it starts a thread, and clone3(),
+/// which glibc tries first, is not there.
+void StartNoMoreProcesses() {
+    std::array filter{
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 1, 0),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        // The flags' lower half, on a little-endian machine.
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    };
+    const sock_fprog program{.len = filter.size(), .filter = filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::abort();
+    }
+}
+
 [[noreturn]] void WriteWithTheStackNowhere() {
 #if defined(__x86_64__)
     asm volatile("mov $24, %rsp\n\tpushq $0");  // writes at 16
@@ -173,7 +200,11 @@ int main(int argc, char** argv) {
     Platform::CrashHandler::Install(folder);
     Platform::CrashHandler::SetUserId("player-1");
     if (crash == "free") RegisterTheProgramsUnwindingTables();
-    if (!tamper.empty()) TamperWithFiles(tamper, folder);
+    if (tamper == "no-processes") {
+        StartNoMoreProcesses();
+    } else if (!tamper.empty()) {
+        TamperWithFiles(tamper, folder);
+    }
     if (crash == "free") {
         FreeTwice();
     } else if (crash == "segv-nowhere") {
