@@ -539,7 +539,8 @@ void WriteReport() {
 
 /// Starts the writer, as the unwinder is started: the raw system call runs no fork handlers and takes no lock, and the
 /// child goes on from here with a copy of this process's memory. If no process can start, such as when this user has
-/// no more, this thread writes the report itself.
+/// no more, this thread writes the report itself; so it does where this process is the first of its process id
+/// namespace, as in a container, whose end ends every process there.
 void HandOn(int signal, const siginfo_t& info, const void* context) {
     crash = {.signal = signal,
              .info = info,
@@ -548,7 +549,7 @@ void HandOn(int signal, const siginfo_t& info, const void* context) {
              .thread = gettid()};
     clock_gettime(CLOCK_REALTIME, &crash.time);
     // A process that signals no end, so that no handler of SIGCHLD runs and no wait for any child takes it.
-    const long writer = syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);
+    const long writer = crash.process == 1 ? -1 : syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);
     if (writer == 0) WriteAsTheWriter();
     if (writer < 0) WriteReport();
 }
