@@ -360,8 +360,8 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
 
 /// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
 /// abort() unblocks, and their handlers are the default ones. Its descriptors are its own copies, which the crashed
-/// process's threads cannot close.
-[[noreturn]] void Unwind(const OwnFile& file, pid_t crashed) {
+/// process's threads cannot close. It never returns, which the compiler must not know (see `WriteAsTheWriter`).
+void Unwind(const OwnFile& file, pid_t crashed) {
     for (const auto& [signal, name] : Signals) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
@@ -376,7 +376,6 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
         _Unwind_Backtrace(WriteFrameIntoTheReport, &unwinding);
     }
     syscall(SYS_exit_group, 0);
-    __builtin_unreachable();
 }
 
 /// Whether the unwinder has ended within `milliseconds`, and how. Only the system's word on the child itself counts: a
@@ -413,6 +412,9 @@ void WriteBacktrace(const OwnFile& file) {
     } else if (end.si_code == CLD_KILLED || end.si_code == CLD_DUMPED) {
         out << "  cut short: the unwinder ended by signal ";
         out.Decimal(end.si_status) << ' ' << SignalName(end.si_status) << '\n';
+    } else if (end.si_status != 0) {  // such as a sanitiser's runtime that stops it
+        out << "  cut short: the unwinder ended with status ";
+        out.Decimal(end.si_status) << '\n';
     }
 }
 
@@ -512,7 +514,11 @@ void WriteReport() {
 /// descriptors, its signals and its deadline are its own, so that no thread of the crashed process can touch them. It
 /// creates the report only once the crashed process has gone, which its parent's change tells, so that no thread there
 /// can see the report and end the process first. It dies of whatever it meets, with no core.
-[[noreturn]] void WriteAsTheWriter() {
+///
+/// It never returns, and neither does the unwinder, but the compiler must not know: before a call that never returns,
+/// AddressSanitizer asks the system for the calling thread's stack through the id of the thread that the process was
+/// copied from, and once that thread has gone, it stops the process.
+void WriteAsTheWriter() {
     for (const auto& [signal, name] : Signals) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
@@ -534,7 +540,6 @@ void WriteReport() {
     WaitUntil(DeathTime, [] { return getppid() != crash.process; });
     WriteReport();
     syscall(SYS_exit_group, 0);
-    __builtin_unreachable();
 }
 
 /// Starts the writer, as the unwinder is started: the raw system call runs no fork handlers and takes no lock, and the
