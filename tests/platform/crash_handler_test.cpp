@@ -36,7 +36,6 @@ using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr std::string_view ReportEnd = "\nend of report\n";
 

@@ -121,10 +121,11 @@ std::atomic<bool> tampering = false;
 /// system calls alone, since the heap's lock may be held once the crash has come.
 void TamperWithFiles(std::string_view how, const std::filesystem::path& folder) {
     constexpr int Count = 32;
-    const auto [replacement, peer] =
+    const std::array<int, 2> files =
         how == "block"    ? FullSocket()
         : how == "change" ? std::array{open((folder / "decoy").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), -1}
                           : std::array{-1, -1};
+    const int replacement = files[0], peer = files[1];
     if (how != "close" && replacement < 0) std::abort();
     std::thread([replacement, peer] {
         for (;;) {
