@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,11 +44,14 @@ constexpr std::array<std::pair<int, std::string_view>, 5> Signals{{
 }};
 
 constexpr std::string_view ReportsFolder = "crashes", ReportPrefix = "crash-", ReportSuffix = ".txt",
-                           SeenSuffix = ".seen.txt";
+                           SeenSuffix = ".seen.txt", ReportEnd = "end of report\n";
 constexpr size_t MaxObjects = 256, MaxFrames = 128;
-/// In milliseconds: how long the unwinder has, how long one that is killed then has to end, and how long a thread that
-/// crashes while another writes its report waits for it.
-constexpr int64_t UnwindingTime = 1000, EndingTime = 1000, ReportTime = 3000;
+/// In milliseconds: how long the unwinder has, how long one that is killed then has to end, how long a thread that
+/// crashes while another hands its crash on waits for it, and how long the writer waits for the crashed process to end
+/// before it writes all the same.
+constexpr int64_t UnwindingTime = 1000, EndingTime = 1000, ReportTime = 3000, DeathTime = 5000;
+/// In seconds, the writer's own deadline, at which the system ends it wherever it is.
+constexpr unsigned WriterTime = 10;
 /// How many reports of one name, that is of one process id in one second, get a name of their own.
 constexpr int MaxNamesake = 100;
 /// So that a game that crashes at every start does not fill the disk.
@@ -98,13 +102,24 @@ std::array<struct sigaction, Signals.size()> previous{};
 // what it copies into it.
 std::array<int, 2> spareFiles{-1, -1};
 FixedText<PATH_MAX> program;
+Published<FixedText<PATH_MAX>> reportFolder;  // "<data folder>/crashes"
 Published<FixedText<PATH_MAX>> reportPrefix;  // "<data folder>/crashes/crash-"
 Published<FixedText<256>> userId;
 Published<LoadedObjects> objects;
 
-// The handler's own. Only the first thread to crash writes a report.
+/// The crash that the report tells of, as the thread that crashed first found it.
+struct Crash {
+    int signal = 0;
+    siginfo_t info{};
+    const ucontext_t* context = nullptr;  ///< on the crashed thread's stack, of which the writer has a copy
+    pid_t process = 0, thread = 0;
+    timespec time{};  ///< real time
+};
+
+// The handler's own. Only the first thread to crash hands its crash on.
 std::atomic<pid_t> reportingThread = 0;
 std::atomic<bool> passedOn = false;
+Crash crash;
 std::array<char, PATH_MAX + 64> reportPath;
 std::array<char, 4096> reportBuffer;
 
@@ -345,8 +360,8 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
 
 /// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
 /// abort() unblocks, and their handlers are the default ones. Its descriptors are its own copies, which the crashed
-/// process's threads cannot close.
-[[noreturn]] void Unwind(const OwnFile& file, pid_t crashed) {
+/// process's threads cannot close. It never returns, which the compiler must not know (see `WriteAsTheWriter`).
+void Unwind(const OwnFile& file, pid_t crashed) {
     for (const auto& [signal, name] : Signals) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
@@ -361,7 +376,6 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
         _Unwind_Backtrace(WriteFrameIntoTheReport, &unwinding);
     }
     syscall(SYS_exit_group, 0);
-    __builtin_unreachable();
 }
 
 /// Whether the unwinder has ended within `milliseconds`, and how. Only the system's word on the child itself counts: a
@@ -398,42 +412,70 @@ void WriteBacktrace(const OwnFile& file) {
     } else if (end.si_code == CLD_KILLED || end.si_code == CLD_DUMPED) {
         out << "  cut short: the unwinder ended by signal ";
         out.Decimal(end.si_status) << ' ' << SignalName(end.si_status) << '\n';
+    } else if (end.si_status != 0) {  // such as a sanitiser's runtime that stops it
+        out << "  cut short: the unwinder ended with status ";
+        out.Decimal(end.si_status) << '\n';
     }
 }
 
-/// Opens a report of a name that no other file has: "crash-<date>-<time>-<process>.txt", or if a report of this process
-/// id in this second is there already, "crash-<date>-<time>-<process>.<n>.txt".
+/// A report's name: "crash-<date>-<time>-<process>.txt", or for the `namesake`th report of one process id in one
+/// second, "crash-<date>-<time>-<process>.<n>.txt".
+const char* ReportName(time_t seconds, int namesake) {
+    Writer path(reportPath, nullptr);
+    path << reportPrefix.Get().View();
+    WriteStamp(path, seconds, "", "-", "");
+    path << '-';
+    path.Decimal(crash.process);
+    if (namesake > 1) path << '.';
+    if (namesake > 1) path.Decimal(namesake);
+    path << ReportSuffix;
+    return path.Terminated();
+}
+
+/// Opens a report of a name that no other file has. It is locked before it has a name, and stays so until its writer
+/// and the unwinder have ended, so that a start that finds it can tell that it is still being written. Where the file
+/// system cannot make a file without a name, the report is locked just after it is created.
 OwnFile CreateReport(time_t seconds) {
+    OwnFile unnamed;
+    {
+        Writer folder(reportPath, nullptr);
+        folder << reportFolder.Get().View();
+        unnamed = OwnFile::Open(folder.Terminated(), O_WRONLY | O_TMPFILE);
+    }
+    std::array<char, 32> unnamedPath{};
+    Writer link(unnamedPath, nullptr);
+    link << "/proc/self/fd/";
+    link.Decimal(unnamed.number);
+    if (unnamed.IsOpen()) flock(unnamed.number, LOCK_EX);
     for (int namesake = 1; namesake <= MaxNamesake; ++namesake) {
-        Writer path(reportPath, nullptr);
-        path << reportPrefix.Get().View();
-        WriteStamp(path, seconds, "", "-", "");
-        path << '-';
-        path.Decimal(getpid());
-        if (namesake > 1) path << '.';
-        if (namesake > 1) path.Decimal(namesake);
-        path << ReportSuffix;
-        OwnFile file = OwnFile::Open(path.Terminated(), O_WRONLY | O_CREAT | O_EXCL);
+        const char* const path = ReportName(seconds, namesake);
+        if (unnamed.IsOpen()) {
+            if (linkat(AT_FDCWD, link.Terminated(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return unnamed;
+            if (errno == EEXIST) continue;
+            unnamed.Close();  // such as where /proc is not there
+        }
+        OwnFile file = OwnFile::Open(path, O_WRONLY | O_CREAT | O_EXCL);
+        if (file.number >= 0) flock(file.number, LOCK_EX);
         if (file.number >= 0 || errno != EEXIST) return file;
     }
     return {};
 }
 
-void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
+/// In the writer's process, or in the crashed one where no writer could start.
+void WriteReport() {
     for (int& file : spareFiles) {
         if (file >= 0) close(std::exchange(file, -1));
     }
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
     std::array<char, 64> threadName{};
     const std::string_view thread = ReadThreadName(threadName);
 
-    OwnFile file = CreateReport(now.tv_sec);
+    OwnFile file = CreateReport(crash.time.tv_sec);
     if (file.number < 0) return;
+    const siginfo_t& info = crash.info;
     {
         Writer out(reportBuffer, &file);
         out << "Aerovant crash report\nsignal: ";
-        out.Decimal(signal) << ' ' << SignalName(signal) << " (code ";
+        out.Decimal(crash.signal) << ' ' << SignalName(crash.signal) << " (code ";
         out.Decimal(info.si_code) << ")\naddress: ";
         if (info.si_code > 0) {
             out.Hex(reinterpret_cast<uintptr_t>(info.si_addr));
@@ -442,13 +484,13 @@ void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
             out.Decimal(info.si_pid);
         }
         out << "\ninstruction: ";
-        out.Hex(InstructionOf(context)) << "\ntime: ";
-        WriteStamp(out, now.tv_sec, "-", " ", ":");
+        out.Hex(InstructionOf(*crash.context)) << "\ntime: ";
+        WriteStamp(out, crash.time.tv_sec, "-", " ", ":");
         out << " UTC\nprocess: ";
-        out.Decimal(getpid()) << "\nthread: ";
-        out.Decimal(gettid()) << ' ' << thread << "\nuser: " << userId.Get().View() << "\nprogram: " << program.View()
-                              << "\nregisters:\n";
-        WriteRegisters(out, context);
+        out.Decimal(crash.process) << "\nthread: ";
+        out.Decimal(crash.thread) << ' ' << thread << "\nuser: " << userId.Get().View()
+                                  << "\nprogram: " << program.View() << "\nregisters:\n";
+        WriteRegisters(out, *crash.context);
         out << "backtrace:\n";
     }  // so that all of this is in the file before anything runs that could fault or block
     WriteBacktrace(file);
@@ -463,8 +505,58 @@ void WriteReport(int signal, const siginfo_t& info, const ucontext_t& context) {
         }
         out << "maps:\n";
     }
-    CopyFile("/proc/self/maps", file);
+    CopyFile("/proc/self/maps", file);  // the writer's, which are the crashed process's as they were at the crash
+    WriteAll(file, ReportEnd);
     file.Close();
+}
+
+/// The writer's process, a copy of the crashed one made at the crash, with only the thread that crashed. Its
+/// descriptors, its signals and its deadline are its own, so that no thread of the crashed process can touch them. It
+/// creates the report only once the crashed process has gone, which its parent's change tells, so that no thread there
+/// can see the report and end the process first. It dies of whatever it meets, with no core.
+///
+/// It never returns, and neither does the unwinder, but the compiler must not know: before a call that never returns,
+/// AddressSanitizer asks the system for the calling thread's stack through the id of the thread that the process was
+/// copied from, and once that thread has gone, it stops the process.
+void WriteAsTheWriter() {
+    for (const auto& [signal, name] : Signals) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal, &action, nullptr);
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;  // so that a limit on the size of files only cuts the report short
+    sigaction(SIGXFSZ, &action, nullptr);
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGALRM, &action, nullptr);
+    sigset_t deadline{};
+    sigemptyset(&deadline);
+    sigaddset(&deadline, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &deadline, nullptr);  // which the thread that crashed may have blocked
+    const rlimit noCore{};
+    setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0);  // nor any other record, where the system hands cores to a program
+    alarm(WriterTime);
+    WaitUntil(DeathTime, [] { return getppid() != crash.process; });
+    WriteReport();
+    syscall(SYS_exit_group, 0);
+}
+
+/// Starts the writer, as the unwinder is started: the raw system call runs no fork handlers and takes no lock, and the
+/// child goes on from here with a copy of this process's memory. If no process can start, such as when this user has
+/// no more, this thread writes the report itself; so it does where this process is the first of its process id
+/// namespace, as in a container, whose end ends every process there.
+void HandOn(int signal, const siginfo_t& info, const void* context) {
+    crash = {.signal = signal,
+             .info = info,
+             .context = static_cast<const ucontext_t*>(context),
+             .process = getpid(),
+             .thread = gettid()};
+    clock_gettime(CLOCK_REALTIME, &crash.time);
+    // A process that signals no end, so that no handler of SIGCHLD runs and no wait for any child takes it.
+    const long writer = crash.process == 1 ? -1 : syscall(SYS_clone, 0UL, nullptr, nullptr, nullptr, nullptr);
+    if (writer == 0) WriteAsTheWriter();
+    if (writer < 0) WriteReport();
 }
 
 void RestorePrevious() {
@@ -489,16 +581,25 @@ void PassOn(int signal, siginfo_t* info, void* context) {
     }
 }
 
-/// Whether the thread that crashed first has written its report within `ReportTime`.
+/// Whether a process sent the signal and the program ignored it before us, so that it changes nothing, as without the
+/// handler. A fault that the kernel raises comes again by force, and abort() ends the process whatever the program did
+/// with SIGABRT: both are crashes.
+bool SentAndIgnored(int signal, const siginfo_t& info) {
+    if (PreviousFor(signal).sa_handler != SIG_IGN || info.si_code > 0) return false;
+    return signal != SIGABRT || info.si_pid != getpid();
+}
+
+/// Whether the thread that crashed first has handed its crash on within `ReportTime`.
 bool WaitForTheReport() {
     return WaitUntil(ReportTime, [] { return passedOn.load(); });
 }
 
 void OnCrash(int signal, siginfo_t* info, void* context) {
+    if (SentAndIgnored(signal, *info)) return;  // and the handler stays for a crash to come
     const int savedError = errno;
     pid_t none = 0;
     if (reportingThread.compare_exchange_strong(none, gettid())) {
-        WriteReport(signal, *info, *static_cast<const ucontext_t*>(context));
+        HandOn(signal, *info, context);
         RestorePrevious();
         passedOn = true;
     } else if (!WaitForTheReport()) {
@@ -555,6 +656,15 @@ void NoteLoadedObjects() {
     objects.Publish();
 }
 
+/// Whether the writer of a report holds it still.
+bool IsBeingWritten(const fs::path& report) {
+    const int file = open(report.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool locked = flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(file);
+    return locked;
+}
+
 /// Renames `from` to `to` unless a file is there: 0, or the error.
 int RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -608,6 +718,8 @@ void Install(const fs::path& dataFolder) {
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
 
     const std::lock_guard lock(writing);
+    reportFolder.Next().Set(folder.string());
+    reportFolder.Publish();
     reportPrefix.Next().Set((folder / ReportPrefix).string());
     reportPrefix.Publish();
     if (!installed) {
@@ -621,6 +733,9 @@ void Install(const fs::path& dataFolder) {
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (const auto& [signal, name] : Signals) sigaddset(&action.sa_mask, signal);
+        // Where the crashed thread writes the report itself, a limit on the size of files cuts it short, and the
+        // signal that the limit raises comes only after the crash's own.
+        sigaddset(&action.sa_mask, SIGXFSZ);
         for (size_t index = 0; index < Signals.size(); ++index) {
             sigaction(Signals[index].first, &action, &previous[index]);
         }
@@ -659,6 +774,7 @@ std::vector<fs::path> TakeUnseenReports(const fs::path& dataFolder) {
             !entry.is_regular_file(error)) {
             continue;
         }
+        if (IsBeingWritten(entry.path())) continue;  // named at a later start
         if (entry.file_size(error) == 0 && !error) {
             fs::remove(entry.path(), error);  // a crash on a full disk: it holds nothing to read
         } else {

@@ -7,13 +7,17 @@
 #include "platform/text.h"
 #include "tests/support/child_process.h"
 #include "tests/support/local_backend.h"
+#include "tests/support/stepping.h"
 
 namespace Testing {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ContainsRegex;
+using testing::EndsWith;
 using testing::HasSubstr;
+
+constexpr std::string_view ReportEnd = "\nend of report\n";
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool AddressSanitizer = true;
@@ -69,6 +73,16 @@ protected:
 
     static std::string Seen(const fs::path& report) { return fs::path(report).replace_extension(".seen.txt").string(); }
 
+    /// Whether the one report that no start has seen is whole within 10 s: its writer outlives the game.
+    bool WaitForAWholeReport() const {
+        return WaitUntil(
+            [&] {
+                const std::vector<fs::path> unseen = Reports().first;
+                return unseen.size() == 1 && Engine::Files::Read(unseen[0]).value_or("").ends_with(ReportEnd);
+            },
+            10);
+    }
+
     const LocalBackend backend;
     const TempFolder folder;
     const fs::path data = folder.Path() / "data";
@@ -95,6 +109,7 @@ TEST_F(CrashReports, ACrashLeavesAReportThatTheNextStartNames) {
         ChildProcess game = StartGame(crash.kind);
         game.sanitizerMayReport = true;
         EXPECT_EQ(game.WaitForExit(), crash.status) << crash.kind;
+        EXPECT_TRUE(WaitForAWholeReport()) << crash.kind;
         const std::string output = game.Output();
         EXPECT_EQ(Mentions(output, "An earlier run crashed"), earlier ? 1 : 0) << output;
         if (earlier) {
@@ -105,13 +120,13 @@ TEST_F(CrashReports, ACrashLeavesAReportThatTheNextStartNames) {
         const auto [unseen, seen] = Reports();
         ASSERT_EQ(unseen.size(), 1) << crash.kind;
         const std::string text = *Engine::Files::Read(unseen[0]);
-        EXPECT_THAT(
-            text,
-            AllOf(HasSubstr("\nsignal: " + crash.signal + " (code "), HasSubstr("\naddress: " + crash.address),
-                  ContainsRegex("\nthread: [0-9]+ " + crash.thread + "\n"), HasSubstr("\nuser: " + UserId() + "\n"),
-                  HasSubstr("\nprogram: " + program + "\n"),
-                  ContainsRegex("\n  #[0-9]+ 0x[0-9a-f]+ aerovant\\+0x[0-9a-f]+\n"),
-                  ContainsRegex("\n  0x[0-9a-f]+ " + program + " build-id [0-9a-f]{40}\n"), HasSubstr("\nmaps:\n")))
+        EXPECT_THAT(text,
+                    AllOf(HasSubstr("\nsignal: " + crash.signal + " (code "), HasSubstr("\naddress: " + crash.address),
+                          ContainsRegex("\nthread: [0-9]+ " + crash.thread + "\n"),
+                          HasSubstr("\nuser: " + UserId() + "\n"), HasSubstr("\nprogram: " + program + "\n"),
+                          ContainsRegex("\n  #[0-9]+ 0x[0-9a-f]+ aerovant\\+0x[0-9a-f]+\n"),
+                          ContainsRegex("\n  0x[0-9a-f]+ " + program + " build-id [0-9a-f]{40}\n"),
+                          HasSubstr("\nmaps:\n"), EndsWith(ReportEnd)))
             << crash.kind;
         ASSERT_NE(UserId(), "");
         earlier = unseen[0];

@@ -3,20 +3,31 @@
 //     crashing_program FOLDER HOW
 //
 // free: a heap found damaged inside free(), once unwinding tables have been registered, as a JIT compiler does.
-// free-while-pipes-close, free-while-pipes-change: the same, while another thread closes every pipe that the process
-//     has, or puts another file that reads as ready in its place.
 // segv-nowhere, ill-nowhere: a write, or an illegal instruction, with a stack pointer that points nowhere.
 // ill-nowhere-on-the-worker, ill-nowhere-on-the-signal-watcher: the illegal instruction on those threads of ours.
 // segv-16: a write to address 16.
 // segv-queued: a SIGSEGV that the thread queues to itself, with the code and address of a write to 16.
 // segv-sent: raises SIGUSR1, which asks whoever traces it to send it a SIGSEGV, and waits for it.
-// second-crash: a write to address 16, and a trap on a second thread once the first crash's report is there.
+// second-crash: a write to address 16, and a trap on a second thread once the file "held" is in FOLDER.
+// exit-once-reported: a write to address 16, while another thread waits for a report and then exits with status 0.
+// ignored-then-segv: with SIGSEGV ignored before the handler came, raises SIGUSR1 as segv-sent does, and once the sent
+//     SIGSEGV has come, writes to address 16.
+// ignored-then-abort: abort(), with SIGABRT ignored before the handler came.
+//
+// HOW+close, HOW+block, HOW+change: the crash HOW, while another thread, over and over, takes every descriptor but the
+// standard ones and its own: closes it, or puts in its place a socket whose buffer is full, on which a read or a write
+// blocks, or the file "decoy" in FOLDER.
+// HOW+no-processes: the crash HOW, where no process can start any more, as when the user has no more left.
 
+#include <array>
+#include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +35,12 @@
 
 #include <fcntl.h>
 #include <link.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -86,20 +102,66 @@ void Pause(long milliseconds) {
     nanosleep(&pause, nullptr);
 }
 
-/// Over and over, for every descriptor that is a pipe: closes it, or puts /dev/null, which always reads as ready, in
-/// its place. With system calls alone, since the heap's lock is held once the crash has come.
-[[noreturn]] void TamperWithPipes(bool replace) {
-    const int ready = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    for (;;) {
-        for (int descriptor = 0; descriptor < 1024; ++descriptor) {
-            struct stat status {};
-            if (fstat(descriptor, &status) != 0 || !S_ISFIFO(status.st_mode)) continue;
-            if (replace) {
-                dup2(ready, descriptor);
-            } else {
-                close(descriptor);
+/// A socket on which a read or a write blocks, since nothing comes to it and its buffer is full, and its peer, which
+/// has to stay open.
+std::array<int, 2> FullSocket() {
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends.data()) != 0) std::abort();
+    const std::array<char, 4096> block{};
+    while (write(ends[0], block.data(), block.size()) > 0) {
+    }
+    fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) & ~O_NONBLOCK);
+    return ends;
+}
+
+std::atomic<bool> tampering = false;
+
+/// Starts a thread that takes, over and over, every descriptor but the standard ones and its own, among the lowest
+/// numbers, where the crash handling's files would be: `how` is "close", "block" or "change", as at the top. With
+/// system calls alone, since the heap's lock may be held once the crash has come.
+void TamperWithFiles(std::string_view how, const std::filesystem::path& folder) {
+    constexpr int Count = 32;
+    const std::array<int, 2> files =
+        how == "block"    ? FullSocket()
+        : how == "change" ? std::array{open((folder / "decoy").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), -1}
+                          : std::array{-1, -1};
+    const int replacement = files[0], peer = files[1];
+    if (how != "close" && replacement < 0) std::abort();
+    std::thread([replacement, peer] {
+        for (;;) {
+            for (int descriptor = STDERR_FILENO + 1; descriptor < Count; ++descriptor) {
+                struct stat status {};
+                if (descriptor == replacement || descriptor == peer || fstat(descriptor, &status) != 0) continue;
+                if (replacement < 0) {
+                    close(descriptor);
+                } else {
+                    dup2(replacement, descriptor);
+                }
             }
+            tampering = true;
         }
+    }).detach();
+    while (!tampering) Pause(1);
+}
+
+/// From now on clone() fails as when this user may start no more processes, unless it starts a thread, and clone3(),
+/// which glibc tries first, is not there.
+void StartNoMoreProcesses() {
+    std::array filter{
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 1, 0),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        // The flags' lower half, on a little-endian machine.
+        sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        sock_filter BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+    };
+    const sock_fprog program{.len = filter.size(), .filter = filter.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::abort();
     }
 }
 
@@ -129,12 +191,22 @@ void Pause(long milliseconds) {
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
-    Platform::CrashHandler::Install(argv[1]);
+    const std::filesystem::path folder = argv[1];
+    std::string_view crash = argv[2];
+    const size_t plus = crash.find('+');
+    const std::string_view tamper = plus == std::string_view::npos ? "" : crash.substr(plus + 1);
+    crash = crash.substr(0, plus);
+    if (crash == "ignored-then-segv") std::signal(SIGSEGV, SIG_IGN);
+    if (crash == "ignored-then-abort") std::signal(SIGABRT, SIG_IGN);
+    Platform::CrashHandler::Install(folder);
     Platform::CrashHandler::SetUserId("player-1");
-    const std::string_view crash = argv[2];
-    if (crash.starts_with("free")) {
-        RegisterTheProgramsUnwindingTables();
-        if (crash != "free") std::thread(TamperWithPipes, crash.ends_with("change")).detach();
+    if (crash == "free") RegisterTheProgramsUnwindingTables();
+    if (tamper == "no-processes") {
+        StartNoMoreProcesses();
+    } else if (!tamper.empty()) {
+        TamperWithFiles(tamper, folder);
+    }
+    if (crash == "free") {
         FreeTwice();
     } else if (crash == "segv-nowhere") {
         WriteWithTheStackNowhere();
@@ -162,15 +234,28 @@ int main(int argc, char** argv) {
         std::raise(SIGUSR1);
         WaitForever();
     } else if (crash == "second-crash") {
-        std::thread([folder = std::filesystem::path(argv[1]) / "crashes"] {
+        std::thread([held = folder / "held"] {
             pthread_setname_np(pthread_self(), "second");
             for (int waited = 0; waited < 10'000; ++waited) {
-                std::error_code error;
-                if (!std::filesystem::is_empty(folder, error) && !error) __builtin_trap();
+                if (access(held.c_str(), F_OK) == 0) __builtin_trap();
                 Pause(1);
             }
         }).detach();
         *reinterpret_cast<volatile int*>(unmapped) = 1;
+    } else if (crash == "exit-once-reported") {
+        std::thread([crashes = folder / "crashes"] {
+            for (;;) {
+                std::error_code error;
+                if (!std::filesystem::is_empty(crashes, error) && !error) _exit(0);
+            }
+        }).detach();
+        *reinterpret_cast<volatile int*>(unmapped) = 1;
+    } else if (crash == "ignored-then-segv") {
+        std::signal(SIGUSR1, SIG_IGN);
+        std::raise(SIGUSR1);  // and the sent SIGSEGV has come when this returns
+        *reinterpret_cast<volatile int*>(unmapped) = 1;
+    } else if (crash == "ignored-then-abort") {
+        std::abort();
     }
     return 2;
 }

@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/udp/peer_manager.h"
+#include "platform/udp/socket_pump.h"
 #include "tests/support/free_port.h"
+#include "tests/support/signal_stacks.h"
 #include "tests/support/stepping.h"
 
 namespace Platform {
@@ -161,6 +168,16 @@ TEST_F(UdpTransport, HoldsItsPortUntilStopped) {
     EXPECT_NO_THROW(successor.Start(port));
     server.peers.at(0).Send(Bytes{1}, DeliveryKind::Unreliable);
     EXPECT_TRUE(PollUntil([&] { return peer.State() == ConnectionState::Disconnected; }));
+}
+
+// So that a crash on a stack used up there is reported.
+TEST(SocketPump, ItsThreadHasASignalStack) {
+    const std::set<pid_t> before = Testing::ThreadIds();
+    const SocketPump pump(0, {});
+    std::vector<pid_t> started;
+    std::ranges::set_difference(Testing::ThreadIds(), before, std::back_inserter(started));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(Testing::GetsASignalStack(started[0]));
 }
 
 }  // namespace

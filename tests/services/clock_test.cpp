@@ -1,12 +1,16 @@
+#include <atomic>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include "services/clock/app_date_time.h"
 #include "services/clock/date_time_extensions.h"
+#include "services/clock/ntp_clock.h"
 #include "tests/services/modules_test.h"
 #include "tests/services/trusted_clock.h"
 #include "tests/services/web_server.h"
 #include "tests/support/local_backend.h"
+#include "tests/support/signal_stacks.h"
 
 namespace Testing {
 namespace {
@@ -95,6 +99,19 @@ TEST_F(ClockTest, AsksTheSecondSntpServerFirstAndIgnoresBadReplies) {
 
     AppDateTime::Instance()->SyncClock();
     EXPECT_EQ(first.AwaitRequest(), expected);
+}
+
+// So that a crash on a stack used up there is reported.
+TEST_F(ClockTest, TheSntpSocketThreadHasASignalStack) {
+    TimeServer server;
+    Orlo::Core::Ntp::NtpClock clock({server.Name()});
+    std::atomic<int> answer = -1;
+    clock.OnReady = [&] { answer = HasASignalStack() ? 1 : 0; };  // on the socket thread
+    clock.Sync();
+    server.AwaitRequest();
+    server.Send(TimeServer::Reply(0x24, ServerSeconds));
+    ASSERT_TRUE(WaitUntil([&] { return answer != -1; }));
+    EXPECT_EQ(answer, 1);
 }
 
 TEST_F(ClockTest, TakesTheBackendsSntpTimeWhenItsHttpTimeFails) {
