@@ -29,6 +29,7 @@ bool CanDrawAt(glm::ivec2 size) {
     SDL_Window* const window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
                                                 SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     const SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    KeepLibrariesLoaded();  // what the driver keeps for good stays reachable, as for the window's own context
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_SetError("%s", error.c_str());
