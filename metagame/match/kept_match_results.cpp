@@ -21,22 +21,27 @@ struct StoredResults {
 }  // namespace
 
 KeptMatchResults::KeptMatchResults(std::filesystem::path file) : _file(std::move(file)) {
+    _mayWrite = Load();
+}
+
+bool KeptMatchResults::Load() {
     using State = Engine::Files::Stored<StoredResults>::State;
     auto stored = Engine::Files::ReadStored<StoredResults>(
         _file, [](std::string_view text) { return Engine::Json::Parse<StoredResults>(text); });
     if (stored.state == State::Unreadable) {
-        _mayWrite = false;
         Engine::Log::Error("{}: the results of earlier matches wait for a later start", stored.failure);
-    } else if (stored.state == State::Damaged) {
+        return false;
+    }
+    if (stored.state == State::Damaged) {
         try {
             Engine::Log::Error("{}, and is set aside as {}", stored.failure, Engine::Files::SetAside(_file).string());
         } catch (const std::system_error& stuck) {
-            _mayWrite = false;
             Engine::Log::Error("{}, and cannot be set aside: {}", stored.failure, stuck.what());
+            return false;
         }
-    } else if (stored.value) {
-        _results = std::move(stored.value->results);
     }
+    _results = stored.value ? std::move(stored.value->results) : std::vector<KeptMatchResult>();
+    return true;
 }
 
 std::vector<KeptMatchResult> KeptMatchResults::Of(const std::string& privateId) const {
@@ -47,6 +52,7 @@ std::vector<KeptMatchResult> KeptMatchResults::Of(const std::string& privateId) 
 }
 
 void KeptMatchResults::Keep(const protos::MatchResult& result) {
+    if (_mayWrite) _mayWrite = Load();
     _results.push_back({.result = result});
     Save();
 }
@@ -64,6 +70,7 @@ void KeptMatchResults::MarkScoreSent(const std::string& privateId) {
 }
 
 void KeptMatchResults::Change(const std::function<bool(KeptMatchResult&)>& change) {
+    if (_mayWrite) _mayWrite = Load();
     bool changed = false;
     for (KeptMatchResult& kept : _results) changed = change(kept) || changed;
     if (!changed) return;

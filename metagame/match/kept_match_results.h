@@ -22,8 +22,9 @@ struct KeptMatchResult {
 /// file of the data folder so that neither a connection that is down nor a game that quits loses what a match paid.
 /// Each is dropped once both are done.
 ///
-/// A damaged file is set aside. One that cannot be read just now is never written over: what this run keeps then stays
-/// in memory, and the file's results wait for a later run.
+/// Each change reads the file anew before it writes it, since the requestors of a session that has just ended may still
+/// answer. A damaged file is set aside. One that cannot be read just now is never written over: what this run keeps
+/// then stays in memory, and the file's results wait for a later run.
 class KeptMatchResults {
 public:
     static constexpr const char* FileName = "match-results.json";
@@ -39,6 +40,8 @@ public:
     void MarkScoreSent(const std::string& privateId);
 
 private:
+    /// False when the file cannot be read, or is damaged and cannot be set aside; then what is in memory stands.
+    bool Load();
     void Change(const std::function<bool(KeptMatchResult&)>& change);
     void Save() const;
 

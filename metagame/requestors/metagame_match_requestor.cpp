@@ -80,8 +80,7 @@ Task<> MetagameMatchRequestor::SendKeptResults() {
             Log::Info("The result of an earlier match has been counted now");
             const Data::Rank* const before = _playerCache.Rank();
             Count(result, false);
-            const Data::Rank* const after = _playerCache.Rank();
-            if (after && (!before || before->Id != after->Id)) _energyCache.Refill();
+            if (_playerCache.Rank() != before) _energyCache.Refill();  // a promotion, as on the server
         } else if (IsAnswer(outcome.error->Code)) {
             Log::Info("The result of an earlier match was not counted again: {}", outcome.error->Msg);
         } else {

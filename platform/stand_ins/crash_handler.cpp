@@ -358,10 +358,9 @@ _Unwind_Reason_Code StopAtOnce(_Unwind_Context* /*context*/, void* /*data*/) {
     return _URC_END_OF_STACK;
 }
 
-/// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
-/// abort() unblocks, and their handlers are the default ones. Its descriptors are its own copies, which the crashed
-/// process's threads cannot close. It never returns, which the compiler must not know (see `WriteAsTheWriter`).
-void Unwind(const OwnFile& file, pid_t crashed) {
+/// In a process of the crash handling's own: the crash signals take their default action, and none leaves a core or
+/// any other record, where the system hands cores to a program.
+void DieOfWhatComesWithNoCore() {
     for (const auto& [signal, name] : Signals) {
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
@@ -369,8 +368,15 @@ void Unwind(const OwnFile& file, pid_t crashed) {
     }
     const rlimit noCore{};
     setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0);
+}
+
+/// In the unwinder's process. It dies of whatever it meets, with no core: the crash signals are blocked but for what
+/// abort() unblocks, and their handlers are the default ones. Its descriptors are its own copies, which the crashed
+/// process's threads cannot close. It never returns, which the compiler must not know (see `WriteAsTheWriter`).
+void Unwind(const OwnFile& file, pid_t crashed) {
+    DieOfWhatComesWithNoCore();
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    prctl(PR_SET_DUMPABLE, 0);  // nor any other record, where the system hands cores to a program
     if (getppid() == crashed) {
         Unwinding unwinding{.file = file, .loaded = objects.Get()};
         _Unwind_Backtrace(WriteFrameIntoTheReport, &unwinding);
@@ -519,11 +525,7 @@ void WriteReport() {
 /// AddressSanitizer asks the system for the calling thread's stack through the id of the thread that the process was
 /// copied from, and once that thread has gone, it stops the process.
 void WriteAsTheWriter() {
-    for (const auto& [signal, name] : Signals) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        sigaction(signal, &action, nullptr);
-    }
+    DieOfWhatComesWithNoCore();
     struct sigaction action {};
     action.sa_handler = SIG_IGN;  // so that a limit on the size of files only cuts the report short
     sigaction(SIGXFSZ, &action, nullptr);
@@ -533,9 +535,6 @@ void WriteAsTheWriter() {
     sigemptyset(&deadline);
     sigaddset(&deadline, SIGALRM);
     sigprocmask(SIG_UNBLOCK, &deadline, nullptr);  // which the thread that crashed may have blocked
-    const rlimit noCore{};
-    setrlimit(RLIMIT_CORE, &noCore);
-    prctl(PR_SET_DUMPABLE, 0);  // nor any other record, where the system hands cores to a program
     alarm(WriterTime);
     WaitUntil(DeathTime, [] { return getppid() != crash.process; });
     WriteReport();

@@ -186,6 +186,16 @@ TEST_F(Requests, AfterALoginOnlyThatAccountsUnansweredResultsAreSentAndThoseCoun
     EXPECT_EQ(server->sent.size(), 3u);
 }
 
+// The requestors of a session that has just ended may still answer while the next one's are there.
+TEST_F(Requests, TwoSessionsKeepTheirResultsInOneFile) {
+    const std::filesystem::path file = folder.Path() / KeptMatchResults::FileName;
+    KeptMatchResults ended(file), next(file);
+    ended.Keep({.privateId = "p1", .xpGain = 1, .resultId = "a"});
+    next.Keep({.privateId = "p1", .xpGain = 2, .resultId = "b"});
+    ended.MarkAnswered("b");
+    EXPECT_THAT(KeptIn(folder.Path()), ElementsAre("p1 1 false false", "p1 2 true false"));
+}
+
 TEST_F(Requests, ADamagedFileOfResultsIsSetAside) {
     Engine::Files::WriteAtomically(folder.Path() / KeptMatchResults::FileName, R"({"results": [{"result": 5}]})");
     const KeptMatchResults kept(folder.Path() / KeptMatchResults::FileName);
